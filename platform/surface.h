@@ -1,0 +1,61 @@
+#pragma once
+// A retained picture of exact 24-bit colours that the game draws into and
+// windows repaint from. Transfers are clipped at both surfaces' edges.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// How a block transfer combines source pixels with the destination.
+enum class RasterOp {
+  Copy,  // destination := source
+  And,   // destination := destination AND source, channel by channel
+  Xor,   // destination := destination XOR source
+};
+
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Rgb fill = {});
+
+  // Reads an uncompressed BMP (24-bit, or anything SDL can load, converted
+  // to exact 24-bit colour). Throws std::runtime_error on damaged data.
+  static Surface FromBmp(std::span<const std::uint8_t> bytes);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rgb pixel(int x, int y) const;
+  void setPixel(int x, int y, Rgb colour);  // ignored outside the surface
+
+  // Copies `from` (an area of `source`) to (x, y) here with `op`.
+  void transfer(int x, int y, const Surface& source, Rect from, RasterOp op = RasterOp::Copy);
+  // Nearest-neighbour stretch of `from` onto `to`, by repeating pixels.
+  void stretch(Rect to, const Surface& source, Rect from);
+  // Fills the rectangle, its right and bottom edges excluded.
+  void fill(Rect area, Rgb colour);
+  // A 1-pixel line from (x0, y0) towards (x1, y1), the end point excluded;
+  // horizontal and vertical lines only.
+  void line(int x0, int y0, int x1, int y1, Rgb colour);
+
+  // Pixels as 0x00RRGGBB, row by row, for handing to the screen.
+  std::span<const std::uint32_t> pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace platform
