@@ -56,4 +56,8 @@ inline int RowOf(int y) { return y / CellSize; }
 inline int ColumnOf(int x) { return x / CellSize; }
 inline int SnapToRow(int y) { return RowOf(y) * CellSize; }
 
+// The number of occupied cells of the well (garbage included; the hidden
+// rows and the falling pair not).
+std::int32_t CountBlocks(const Board& board);
+
 }  // namespace game

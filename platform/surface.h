@@ -36,7 +36,7 @@ class Surface {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  Rgb pixel(int x, int y) const;
+  Rgb pixel(int x, int y) const;            // black outside the surface
   void setPixel(int x, int y, Rgb colour);  // ignored outside the surface
 
   // Copies `from` (an area of `source`) to (x, y) here with `op`.

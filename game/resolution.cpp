@@ -1,0 +1,97 @@
+#include "game/resolution.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/group_search.h"
+
+namespace game {
+
+namespace {
+
+constexpr int SettlePasses = 13;
+constexpr std::int32_t FirstClearPointsPerBlock = 4;
+
+// Scores saturate rather than wrap: a long game must never turn negative.
+void AddScore(Game& game, std::int64_t points) {
+  const std::int64_t total = static_cast<std::int64_t>(game.Score) + points;
+  game.Score = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+}
+
+void ShowAndPump(Game& game) {
+  game.host.DrawBoard();
+  game.host.PumpEvents();
+}
+
+void PauseAndSettle(Game& game) {
+  game.host.Sleep(ClearPauseMs);
+  SettleBoard(game);
+  ShowAndPump(game);
+}
+
+// One chain pass: scans from the bottom row up, left to right, and clears
+// the first group of three or more it meets. Returns whether it cleared.
+bool ClearFirstChainGroup(Game& game) {
+  for (int row = WellRows - 1; row >= 0; --row) {
+    for (int column = 0; column < WellColumns; ++column) {
+      if (MarkGroup(game, column, row) < SmallestGroup) continue;
+      const std::int32_t removed = RemoveMarked(game);
+      AddScore(game, ChainPoints(removed, game.ChainCount));
+      game.host.ClearCue();
+      game.RiseCounter = 0;
+      ++game.ChainCount;
+      ShowAndPump(game);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ResolveFrom(Game& game, const FallingBlock& block) {
+  if (MarkGroup(game, ColumnOf(block.X), RowOf(block.Y)) < SmallestGroup) return;
+
+  game.Resolving = true;
+  const std::int32_t removed = RemoveMarked(game);
+  AddScore(game, static_cast<std::int64_t>(FirstClearPointsPerBlock) * removed);
+  game.host.ClearCue();
+  ShowAndPump(game);
+  PauseAndSettle(game);
+
+  game.ChainCount = 1;
+  bool cleared = true;
+  while (cleared) {
+    cleared = ClearFirstChainGroup(game);
+    PauseAndSettle(game);
+  }
+  game.Resolving = false;
+}
+
+}  // namespace
+
+std::int32_t ChainPoints(std::int32_t removed, std::int32_t chainCount) {
+  const auto squared = static_cast<std::int64_t>(std::llround(std::pow(4.0 * removed, 2.0)));
+  const std::int64_t points = squared * 4 * chainCount;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max()));
+}
+
+void ResolvePair(Game& game) {
+  ResolveFrom(game, game.BlockA);
+  ResolveFrom(game, game.BlockB);
+}
+
+void SettleBoard(Game& game) {
+  Board& board = game.board;
+  for (int pass = 0; pass < SettlePasses; ++pass) {
+    for (int column = 0; column < WellColumns; ++column) {
+      for (int row = 0; row < WellRows - 1; ++row) {
+        if (IsOccupied(board.code(column, row)) && board.code(column, row + 1) == CellEmpty) {
+          board.set(column, row + 1, board.code(column, row));
+          board.set(column, row, CellEmpty);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace game
