@@ -1,0 +1,1 @@
+# (filled in as the windows and event loop are built)
