@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "scores/high_score_table.h"
+
+namespace scores {
+
+inline constexpr const char* kScoreFileName = "ini.ini";
+// A score file is a few hundred bytes; anything past this is not one, and
+// is neither read nor written over without keeping a copy.
+inline constexpr std::size_t kMaxScoreFileBytes = 1 << 20;
+
+// The directory of the running executable, or the current directory if it
+// cannot be found.
+std::filesystem::path ExecutableDirectory();
+
+struct SaveResult {
+  bool Saved = false;
+  // When not saved: the error, naming the file. When saved: empty, or a
+  // note that the old, damaged file was kept as a copy.
+  std::string Message;
+};
+
+// The score file: section "HiScore", keys name0, score0, ... name5, score5.
+// Every other section, key and comment in it is kept.
+//
+// A file that cannot be fully read is never lost:
+//  - lines the reader cannot make sense of, or a file over
+//    kMaxScoreFileBytes, are reported on loading, and saving first keeps
+//    the old file as "ini.ini.bak" (or .bak.1, ...) before replacing it;
+//  - a file that exists but cannot be read at all (not a regular file,
+//    an I/O error) is reported, and saving refuses to write over it.
+// Saving reads the file afresh, so the decision is made on the file as it
+// is at that moment.
+class HighScoreFile {
+ public:
+  explicit HighScoreFile(std::filesystem::path path) : path_(std::move(path)) {}
+  // The score file beside the executable.
+  static HighScoreFile BesideExecutable() {
+    return HighScoreFile(ExecutableDirectory() / kScoreFileName);
+  }
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Fills the names and scores of `table` from the file, with "FOO" and 0
+  // for whatever is missing; PlayerName is left alone. Returns empty text,
+  // or a message about a file that could not be fully read.
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table) const;
+
+  // Writes all twelve keys, creating the file and section as needed.
+  [[nodiscard]] SaveResult SaveHighScores(const HighScoreTable& table) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace scores
