@@ -1,1 +1,22 @@
-# (filled in as the windows and event loop are built)
+# Windows, controls, the event loop and the timer (library platform).
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+
+add_library(platform
+  control.cpp
+  edit_box.cpp
+  event_loop.cpp
+  flat_button.cpp
+  keys.cpp
+  label.cpp
+  open_url.cpp
+  screen_copy.cpp
+  tick_timer.cpp
+  utf8.cpp
+  video.cpp
+  window.cpp
+  window_icon.cpp
+  window_input.cpp
+  window_manager.cpp
+)
+target_include_directories(platform PUBLIC "${CMAKE_SOURCE_DIR}")
+target_link_libraries(platform PUBLIC platform_pixels PkgConfig::SDL2 PRIVATE PkgConfig::X11)

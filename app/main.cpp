@@ -1,0 +1,39 @@
+// Program start: the main window, then the name dialog, then the event
+// loop; when the loop ends, the close sequence and the end of the program.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/video.h"
+#include "ui/name.h"
+#include "ui/u1.h"
+
+namespace {
+
+void Report(const std::string& title, const std::string& message) {
+  std::fprintf(stderr, "gloomtide: %s\n", message.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+}  // namespace
+
+int main(int, char**) {
+  try {
+    platform::Video video;
+    platform::EventLoop loop;
+    ui::Tmainform mainform(loop);
+    ui::TNameform nameform(loop, mainform);
+    mainform.SetNameDialog(nameform);
+    mainform.Show();
+    loop.run();
+    if (const auto failure = mainform.FormClose()) Report("gloomtide", *failure);
+    return 0;
+  } catch (const std::exception& error) {
+    Report("gloomtide", error.what());
+    return 1;
+  }
+}

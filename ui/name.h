@@ -1,0 +1,43 @@
+#pragma once
+// The small dialog that asks for the player's name when a score earns a
+// place in the table. Created once, hidden, and shown modally each time.
+
+#include <string>
+
+#include "platform/edit_box.h"
+#include "platform/event_loop.h"
+#include "platform/flat_button.h"
+#include "platform/window.h"
+#include "scores/high_score_table.h"
+
+namespace ui {
+
+class Tmainform;
+
+class TNameform final : public scores::NameDialog {
+ public:
+  TNameform(platform::EventLoop& loop, Tmainform& mainform);
+
+  std::string Caption() const override { return caption; }
+  void SetCaption(const std::string& text) override { caption = text; }
+  void ShowModal() override;
+
+  const platform::EditBox& NameBox() const { return *Edit1; }
+
+ private:
+  enum ModalResult { None = 0, Confirmed = 1, Cancelled = 2 };
+
+  void FormCreate(const Tmainform& mainform);
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void FormKeyUp(platform::Key key);
+
+  platform::EventLoop& loop;
+  scores::HighScoreTable& table;
+  platform::Window window;
+  platform::EditBox* Edit1 = nullptr;
+  std::string caption = "Nameform";
+  ModalResult modalResult = None;
+};
+
+}  // namespace ui

@@ -1,0 +1,225 @@
+#include "ui/u1.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "assets/assets.h"
+#include "game/tick.h"
+#include "input/keys.h"
+#include "platform/icon.h"
+#include "platform/text.h"
+#include "ui/board_renderer.h"
+#include "ui/main_layout.h"
+#include "ui/pictures.h"
+
+namespace ui {
+
+using platform::Rect;
+using platform::Surface;
+
+namespace {
+
+constexpr int ClosePauseMs = 120;
+
+Rect Whole(const Surface& surface) { return Rect{0, 0, surface.width(), surface.height()}; }
+
+platform::LabelStyle TextStyle(platform::Align align) {
+  platform::LabelStyle style;
+  style.font = platform::Font::Open({platform::Weight::Bold, layout::LabelHeight});
+  style.align = align;
+  return style;
+}
+
+int KeyCode(platform::Key key) {
+  switch (key) {
+    case platform::Key::Enter: return input::KeyEnter;
+    case platform::Key::Left: return input::KeyLeft;
+    case platform::Key::Up: return input::KeyUp;
+    case platform::Key::Right: return input::KeyRight;
+    case platform::Key::Down: return input::KeyDown;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Tmainform::Tmainform(platform::EventLoop& loop)
+    : loop(loop),
+      WaveMix1({.activated = true, .channels = sound::kCueChannels}),
+      window(loop, layout::WindowWidth, layout::WindowHeight),
+      framePieces(FramePieces::Embedded()),
+      bk(Picture("bk")),
+      ura(layout::Board.w, layout::Board.h) {
+  strips.komasrc = Picture("komasrc");
+  window.setIcon(platform::ReadIcon(assets::Find("MAINICON")));
+  BuildControls();
+  FormCreate();
+}
+
+void Tmainform::BuildControls() {
+  Image1 = &window.add<platform::Image>(layout::Image1);
+  SpeedButton6 = &window.add<platform::FlatButton>(layout::SpeedButton6, Picture("SpeedButton6"));
+  SpeedButton6->onClick = [this] { SpeedButton6Click(); };
+
+  auto title = TextStyle(platform::Align::Left);
+  title.centreVertically = true;
+  Label1 = &window.add<platform::Label>(layout::Label1, title, "Gloomtide");
+  // Dragging the title, and only the title, with the left button moves the window.
+  window.setDragArea(layout::Label1);
+
+  Image2 = &window.add<platform::Image>(layout::Image2, Picture("Image2"));
+  main = &window.add<platform::Image>(layout::Board);
+
+  auto score = TextStyle(platform::Align::Right);
+  score.widthFollowsText = true;
+  Labelp = &window.add<platform::Label>(Rect{layout::LabelpRight - 40, layout::LabelpTop, 40, layout::LabelHeight},
+                                        score, ScoreText(0));
+  next1 = &window.add<platform::Image>(layout::Next1);
+  next2 = &window.add<platform::Image>(layout::Next2);
+  Image3 = &window.add<platform::Image>(layout::Image3, Picture("Image3"));
+  Image3->setSeeThrough(KeyColour);
+
+  labels = &window.add<platform::Label>(layout::PressEnter, TextStyle(platform::Align::Centre), "Press Enter");
+  Labelhn = &window.add<platform::Label>(layout::Labelhn, TextStyle(platform::Align::Left));
+  Labelhs = &window.add<platform::Label>(layout::Labelhs, TextStyle(platform::Align::Right));
+  Label2 = &window.add<platform::Label>(layout::Label2, TextStyle(platform::Align::Centre), "GAMEOVER");
+  for (platform::Label* hidden : {Labelhn, Labelhs, Label2}) hidden->setVisible(false);
+  deathbar = &window.add<platform::Image>(layout::Deathbar);
+
+  window.onKeyDown = [this](platform::Key key, bool) { FormKeyDown(key); };
+  window.onCloseRequest = [this] { RequestClose(); };
+  loop.onTick = [this] { Timer1Timer(); };
+}
+
+void Tmainform::FormCreate() {
+  PaintFrame(Image1->picture());
+  cues.OpenWaves();
+  cues.StartCue();
+  deathbarura = Surface(GaugeWidth(game.RisePeriod), GaugeHeight);
+  deathbar->setPicture(Surface(GaugeWidth(game.RisePeriod), GaugeHeight));
+  game.SearchQueue.clear();
+  game.Stopped = true;
+  BuildSpriteMasks(strips);
+  game::NewGame(game);
+
+  iniFile.emplace(scores::HighScoreFile::BesideExecutable());
+  const std::string problem = iniFile->LoadHighScores(table);
+  if (!problem.empty()) std::fprintf(stderr, "gloomtide: %s\n", problem.c_str());
+  loop.setTimerEnabled(true);
+}
+
+void Tmainform::Timer1Timer() {
+  if (!closing) game::Timer1Timer(game);
+}
+
+void Tmainform::FormKeyDown(platform::Key key) {
+  if (!closing) input::FormKeyDown(game, KeyCode(key));
+}
+
+void Tmainform::RequestClose() {
+  if (closing) return;
+  closing = true;
+  game.Stopped = true;
+  loop.setTimerEnabled(false);
+  loop.quit();
+}
+
+std::optional<std::string> Tmainform::FormClose() {
+  closing = true;
+  game.Stopped = true;
+  loop.setTimerEnabled(false);
+  loop.pumpPending();
+  loop.setTimerEnabled(false);
+  loop.pumpPending();
+  SDL_Delay(ClosePauseMs);
+
+  std::optional<std::string> failure;
+  if (iniFile) {
+    const scores::SaveResult saved = iniFile->SaveHighScores(table);
+    if (!saved.Saved) failure = saved.Message;
+    else if (!saved.Message.empty()) std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
+  }
+  iniFile.reset();
+  cues.FreeWaves();
+  game.SearchQueue = {};
+  return failure;
+}
+
+void Tmainform::DrawBoard() {
+  ComposeBoard(game, strips, bk, ura);
+  main->picture().transfer(0, 0, ura, Whole(ura));
+  main->repaintNow();
+  Labelp->setText(ScoreText(game.Score));
+  ComposeGauge(game.RisePeriod, game.RiseCounter, deathbarura);
+  deathbar->picture().transfer(0, 0, deathbarura, Whole(deathbarura));
+  deathbar->repaintNow();
+}
+
+void Tmainform::DrawPreviews(std::int32_t left, std::int32_t right) {
+  CopySprite(next1->picture(), left, strips);
+  CopySprite(next2->picture(), right, strips);
+  next1->repaintNow();
+  next2->repaintNow();
+}
+
+void Tmainform::ShowCaption(std::int32_t score) { window.setCaption(std::to_string(score)); }
+
+void Tmainform::ShowReadyLabels() {
+  for (platform::Label* hidden : {Labelhs, Labelhn, Label2}) hidden->setVisible(false);
+  labels->setVisible(true);
+}
+
+void Tmainform::ShowPlayLabels() {
+  labels->setVisible(false);
+  Labelp->setText(ScoreText(0));
+}
+
+bool Tmainform::TableShown() const { return Labelhs->visible(); }
+
+void Tmainform::EndGame() {
+  if (Nameform) scores::RecordHighScore(table, game.Score, *Nameform);
+  const scores::TableColumns columns = scores::FormatTable(table);
+  Labelhs->setText(columns.Scores);
+  Labelhn->setText(columns.Names);
+  for (platform::Label* shown : {Labelhs, Labelhn, Label2}) shown->setVisible(true);
+  labels->setVisible(false);
+}
+
+void Tmainform::SetTickEnabled(bool enabled) {
+  if (!closing) loop.setTimerEnabled(enabled);
+}
+
+void Tmainform::LandCue(game::Lander block) {
+  if (!closing) cues.LandCue(block);
+}
+
+void Tmainform::ClearCue() {
+  if (!closing) cues.ClearCue();
+}
+
+void Tmainform::RiseCue() {
+  if (!closing) cues.RiseCue();
+}
+
+void Tmainform::Sleep(int milliseconds) {
+  if (!closing) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+void Tmainform::PumpEvents() {
+  if (!closing) loop.pumpPending();
+}
+
+std::int64_t Tmainform::TimeOfDayMs() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + millis;
+}
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+#pragma once
+// The main window: it owns the game, draws it, plays its sounds, keeps the
+// high-score table, and is the host the rules talk to.
+
+#include <cstdint>
+#include <optional>
+
+#include "game/game.h"
+#include "game/host.h"
+#include "platform/control.h"
+#include "platform/event_loop.h"
+#include "platform/flat_button.h"
+#include "platform/label.h"
+#include "platform/window.h"
+#include "scores/high_score_table.h"
+#include "scores/score_file.h"
+#include "sound/cues.h"
+#include "sound/mixer.h"
+#include "ui/frame.h"
+#include "ui/sprites.h"
+
+namespace ui {
+
+class Tmainform final : public game::GameHost {
+ public:
+  // Builds the window and runs the creation sequence; throws with a clear
+  // message when a picture or a recording cannot be read.
+  explicit Tmainform(platform::EventLoop& loop);
+  Tmainform(const Tmainform&) = delete;
+  Tmainform& operator=(const Tmainform&) = delete;
+
+  void SetNameDialog(scores::NameDialog& dialog) { Nameform = &dialog; }
+  scores::HighScoreTable& Table() { return table; }
+  void Show() { window.show(); }
+
+  // Paints the frame for a window of any size from this window's pieces.
+  void PaintFrame(platform::Surface& image) const { ui::PaintFrame(framePieces, image); }
+
+  // A close request, from the close button or the desktop. It may arrive
+  // inside an event pump in the middle of a clear: the game stops at once,
+  // the pauses still to come are skipped, and the close sequence runs once
+  // the event loop has unwound.
+  void RequestClose();
+  // The close sequence; returns the message of a failed save, if any.
+  std::optional<std::string> FormClose();
+
+  // The game itself, for tests and benchmarks that set up a position.
+  game::Game& Game() { return game; }
+
+  // GameHost
+  void DrawBoard() override;
+  void DrawPreviews(std::int32_t left, std::int32_t right) override;
+  void ShowCaption(std::int32_t score) override;
+  void ShowReadyLabels() override;
+  void ShowPlayLabels() override;
+  bool TableShown() const override;
+  void EndGame() override;
+  void SetTickEnabled(bool enabled) override;
+  void LandCue(game::Lander block) override;
+  void ClearCue() override;
+  void RiseCue() override;
+  void Sleep(int milliseconds) override;
+  void PumpEvents() override;
+  std::int64_t TimeOfDayMs() override;
+
+ private:
+  void BuildControls();
+  void FormCreate();
+  void Timer1Timer();
+  void FormKeyDown(platform::Key key);
+  void SpeedButton6Click() { RequestClose(); }
+
+  platform::EventLoop& loop;
+  sound::Mixer WaveMix1;
+  sound::Cues cues{WaveMix1};
+  platform::Window window;
+
+  // The controls, owned by the window, bottom to top.
+  platform::Image* Image1 = nullptr;
+  platform::FlatButton* SpeedButton6 = nullptr;
+  platform::Label* Label1 = nullptr;
+  platform::Image* Image2 = nullptr;
+  platform::Image* main = nullptr;
+  platform::Label* Labelp = nullptr;
+  platform::Image* next1 = nullptr;
+  platform::Image* next2 = nullptr;
+  platform::Image* Image3 = nullptr;
+  platform::Label* labels = nullptr;
+  platform::Label* Labelhn = nullptr;
+  platform::Label* Labelhs = nullptr;
+  platform::Label* Label2 = nullptr;
+  platform::Image* deathbar = nullptr;
+
+  FramePieces framePieces;
+  SpriteStrips strips;
+  platform::Surface bk;
+  platform::Surface ura;
+  platform::Surface deathbarura;
+
+  game::Game game{*this};
+  scores::HighScoreTable table;
+  std::optional<scores::HighScoreFile> iniFile;
+  scores::NameDialog* Nameform = nullptr;
+  bool closing = false;
+};
+
+}  // namespace ui
