@@ -49,6 +49,9 @@ TEST_P(Frame, CornersSitFlushAndTheEdgesRepeatTheirSlices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, Frame,
-                         testing::Values(FrameCase{120, 267, 88, 261}, FrameCase{161, 129, 129, 123}));
+                         testing::Values(FrameCase{120, 267, 88, 261}, FrameCase{161, 129, 129, 123}),
+                         [](const testing::TestParamInfo<FrameCase>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -59,7 +59,6 @@ TEST(SpriteMasks, TheMaskNotTheColourDecidesWhatShowsThrough) {
 
 class BoardPicture : public testing::Test {
  protected:
-  struct NoHost;
   ui::SpriteStrips strips = TestStrips();
   Surface bk{96, 208, Rgb{0, 25, 80}};
   Surface ura{96, 208};
@@ -137,7 +136,11 @@ TEST_P(Gauge, AWhiteBoxFilledRedFromTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPeriod, Gauge,
                          testing::Values(GaugeCase{13, 0}, GaugeCase{13, 13}, GaugeCase{13, 5}, GaugeCase{11, 10},
-                                         GaugeCase{8, 7}, GaugeCase{6, 1}, GaugeCase{4, 3}, GaugeCase{4, 4}));
+                                         GaugeCase{8, 7}, GaugeCase{6, 1}, GaugeCase{4, 3}, GaugeCase{4, 4}),
+                         [](const testing::TestParamInfo<GaugeCase>& info) {
+                           return "Period" + std::to_string(info.param.period) + "Counter" +
+                                  std::to_string(info.param.counter);
+                         });
 
 TEST(ScoreText, DigitsThenPts) {
   EXPECT_EQ(ui::ScoreText(0), "0 Pts");
