@@ -9,29 +9,11 @@
 #include "game/resolution.h"
 #include "game/tick.h"
 #include "input/keys.h"
+#include "tests/support/silent_host.h"
 
 namespace {
 
-class SilentHost : public game::GameHost {
- public:
-  void DrawBoard() override {}
-  void DrawPreviews(std::int32_t, std::int32_t) override {}
-  void ShowCaption(std::int32_t) override {}
-  void ShowReadyLabels() override { tableShown = false; }
-  void ShowPlayLabels() override {}
-  bool TableShown() const override { return tableShown; }
-  void EndGame() override { tableShown = true; }
-  void SetTickEnabled(bool) override {}
-  void LandCue(game::Lander) override {}
-  void ClearCue() override {}
-  void RiseCue() override {}
-  void Sleep(int) override {}
-  void PumpEvents() override {}
-  std::int64_t TimeOfDayMs() override { return ++clock; }
-
-  bool tableShown = false;
-  std::int64_t clock = 0;
-};
+using testsupport::SilentHost;
 
 // A tick of a pair in mid-air over a half-full well: the common case.
 void BM_TickWithoutClears(benchmark::State& state) {

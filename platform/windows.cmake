@@ -11,7 +11,6 @@ add_library(platform
   open_url.cpp
   screen_copy.cpp
   tick_timer.cpp
-  utf8.cpp
   video.cpp
   window.cpp
   window_icon.cpp

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "tests/support/silent_host.h"
 #include "ui/board_renderer.h"
 #include "ui/sprites.h"
 
@@ -64,25 +65,8 @@ class BoardPicture : public testing::Test {
   Surface ura{96, 208};
 };
 
-struct NullHost : game::GameHost {
-  void DrawBoard() override {}
-  void DrawPreviews(std::int32_t, std::int32_t) override {}
-  void ShowCaption(std::int32_t) override {}
-  void ShowReadyLabels() override {}
-  void ShowPlayLabels() override {}
-  bool TableShown() const override { return false; }
-  void EndGame() override {}
-  void SetTickEnabled(bool) override {}
-  void LandCue(game::Lander) override {}
-  void ClearCue() override {}
-  void RiseCue() override {}
-  void Sleep(int) override {}
-  void PumpEvents() override {}
-  std::int64_t TimeOfDayMs() override { return 0; }
-};
-
 TEST_F(BoardPicture, DrawsCellsGarbageAndThePairOverTheBackdrop) {
-  NullHost host;
+  testsupport::SilentHost host;
   game::Game game(host);
   for (int c = 0; c < 6; ++c)
     for (int r = -2; r < 13; ++r) game.board.set(c, r, game::CellEmpty);
