@@ -213,6 +213,22 @@ void Surface::transfer(int x, int y, const Surface& source, Rect from, RasterOp 
   }
 }
 
+void Surface::maskedTransfer(int x, int y, const Surface& mask, const Surface& image, Rect from) {
+  if (&mask == this || &image == this || mask.width_ != image.width_ || mask.height_ != image.height_) {
+    transfer(x, y, mask, from, RasterOp::And);
+    transfer(x, y, image, from, RasterOp::Xor);
+    return;
+  }
+  const Span2D s = ClipTransfer(x, y, from, image.width_, image.height_, width_, height_);
+  for (int row = 0; row < s.h; ++row) {
+    std::uint32_t* dst = pixels_.data() + static_cast<std::ptrdiff_t>(s.dy + row) * width_ + s.dx;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(s.sy + row) * image.width_ + s.sx;
+    const std::uint32_t* m = mask.pixels_.data() + at;
+    const std::uint32_t* v = image.pixels_.data() + at;
+    for (int col = 0; col < s.w; ++col) dst[col] = (dst[col] & m[col]) ^ v[col];
+  }
+}
+
 void Surface::stretch(Rect to, const Surface& source, Rect from) {
   if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
   if (&source == this) {

@@ -41,6 +41,10 @@ class Surface {
 
   // Copies `from` (an area of `source`) to (x, y) here with `op`.
   void transfer(int x, int y, const Surface& source, Rect from, RasterOp op = RasterOp::Copy);
+  // AND with `mask`, then XOR with `image`, both read at `from`, in one
+  // pass: the same pixels as the two transfers, for drawing sprites through
+  // their masks. `mask` and `image` have the same size.
+  void maskedTransfer(int x, int y, const Surface& mask, const Surface& image, Rect from);
   // Nearest-neighbour stretch of `from` onto `to`, by repeating pixels.
   void stretch(Rect to, const Surface& source, Rect from);
   // Fills the rectangle, its right and bottom edges excluded.

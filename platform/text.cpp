@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -254,7 +256,13 @@ void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb col
 }  // namespace
 
 std::shared_ptr<const Font> Font::Open(FontStyle style) {
-  return std::make_shared<TtfFont>(FontLibrary::Get(), style);
+  // Labels of one style share one open face: each costs a third of a megabyte.
+  static std::map<std::tuple<Weight, int, int>, std::weak_ptr<const Font>> open;
+  auto& slot = open[{style.weight, style.cellHeight, style.characterHeight}];
+  if (auto font = slot.lock()) return font;
+  auto font = std::make_shared<const TtfFont>(FontLibrary::Get(), style);
+  slot = font;
+  return font;
 }
 
 }  // namespace platform

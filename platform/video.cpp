@@ -26,6 +26,11 @@ void SetStartupHints() {
   // No input-method composition: the name box takes plain characters.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
   SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+  // Windows draw through their own surface in software. Left to itself,
+  // SDL backs that surface with an OpenGL renderer on X11, which on a
+  // machine without a GPU driver loads a software GL stack: some 80 MB and
+  // a quarter of a second before the first frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that activates a window also acts on it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }

@@ -28,9 +28,10 @@ void DrawFalling(const game::FallingBlock& block, const SpriteStrips& strips, pl
   if (block.Falling) DrawSprite(ura, block.X, block.Y, block.Colour, strips);
 }
 
-// The two 1-pixel columns of gauge unit k, rows 1 to 7.
-void DrawGaugeUnit(platform::Surface& gauge, int k, Rgb colour) {
-  for (int x : {2 * k + 1, 2 * k + 2}) gauge.line(x, 1, x, GaugeHeight - 1, colour);
+// The first `units` units of the gauge: two 1-pixel columns each, rows 1
+// to 7, side by side from column 1, so one fill draws them all.
+void FillGaugeUnits(platform::Surface& gauge, int units, Rgb colour) {
+  if (units > 0) gauge.fill(Rect{1, 1, 2 * units, GaugeHeight - 2}, colour);
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void ComposeBoard(const game::Game& game, const SpriteStrips& strips, const plat
 void ComposeGauge(std::int32_t risePeriod, std::int32_t riseCounter, platform::Surface& deathbarura) {
   deathbarura.fill(Rect{0, 0, deathbarura.width(), deathbarura.height()}, Black);
   deathbarura.fill(Rect{0, 0, GaugeWidth(risePeriod), GaugeHeight}, White);
-  for (int k = 0; k < risePeriod; ++k) DrawGaugeUnit(deathbarura, k, Black);
-  for (int k = 0; k < riseCounter; ++k) DrawGaugeUnit(deathbarura, k, Red);
+  FillGaugeUnits(deathbarura, risePeriod, Black);
+  FillGaugeUnits(deathbarura, riseCounter, Red);
 }
 
 std::string ScoreText(std::int32_t score) { return std::to_string(score) + " Pts"; }

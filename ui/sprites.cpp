@@ -2,7 +2,6 @@
 
 namespace ui {
 
-using platform::RasterOp;
 using platform::Rect;
 using platform::Rgb;
 
@@ -20,9 +19,9 @@ void BuildSpriteMasks(SpriteStrips& strips) {
 }
 
 void DrawSprite(platform::Surface& target, int x, int y, int cell, const SpriteStrips& strips) {
-  const Rect source{cell * SpriteSize, 0, SpriteSize, SpriteSize};
-  target.transfer(x, y, strips.km, source, RasterOp::And);  // opaque pixels turn black...
-  target.transfer(x, y, strips.komasrc, source, RasterOp::Xor);  // ...then take the sprite's colour
+  // AND with the mask turns the opaque pixels black, XOR then gives them
+  // the sprite's colour; see-through pixels come through both unchanged.
+  target.maskedTransfer(x, y, strips.km, strips.komasrc, Rect{cell * SpriteSize, 0, SpriteSize, SpriteSize});
 }
 
 void CopySprite(platform::Surface& target, int cell, const SpriteStrips& strips) {

@@ -125,6 +125,24 @@ TEST(SurfaceTransfer, ClipsAtBothSurfacesEdges) {
   }
 }
 
+TEST(SurfaceTransfer, OnePassMaskedDrawEqualsAndThenXor) {
+  const Surface mask = Numbered(4, 3);
+  Surface image(4, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) image.setPixel(x, y, {std::uint8_t(37 * x), std::uint8_t(91 * y), std::uint8_t(x ^ y)});
+  const std::pair<int, int> places[] = {{1, 1}, {-2, -1}, {4, 3}, {-3, 4}};
+  for (const auto& [x, y] : places) {
+    SCOPED_TRACE(testing::Message() << "at (" << x << ", " << y << ")");
+    const Rect from{0, 0, 4, 3};
+    Surface twoPasses = Numbered(6, 5);
+    Surface onePass = twoPasses;
+    twoPasses.transfer(x, y, mask, from, RasterOp::And);
+    twoPasses.transfer(x, y, image, from, RasterOp::Xor);
+    onePass.maskedTransfer(x, y, mask, image, from);
+    ExpectSame(onePass, twoPasses);
+  }
+}
+
 TEST(SurfaceTransfer, OverlappingAreasOfOneSurface) {
   Surface s = Numbered(5, 1);
   const Surface before = s;

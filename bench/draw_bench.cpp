@@ -1,0 +1,161 @@
+// Speed of one board redraw on the real main window: composing the well off
+// screen, copying it to the board view, putting it on screen, and the gauge.
+// The video driver comes from the environment (SDL_VIDEODRIVER=dummy for a
+// headless run, or a real X display through DISPLAY).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+
+#include "game/game.h"
+#include "platform/event_loop.h"
+#include "platform/video.h"
+#include "ui/board_renderer.h"
+#include "ui/sprites.h"
+#include "ui/u1.h"
+
+namespace {
+
+// Every cell of the well taken: the four colours and garbage in a pattern
+// that never repeats along a row, so every sprite of the strip is drawn.
+void FillWell(game::Game& game) {
+  for (int row = 0; row < game::WellRows; ++row) {
+    for (int column = 0; column < game::WellColumns; ++column) {
+      const int pick = (column + 2 * row) % 5;
+      game.board.set(column, row, pick == 4 ? game::CellGarbage : pick);
+    }
+  }
+  // Both blocks off the cell grid, so their transfers are unaligned.
+  game.BlockA = {48, 37, 1, true};
+  game.BlockB = {48, 21, 3, true};
+  game.Score = 123456;
+  game.RisePeriod = 13;
+  game.RiseCounter = 7;
+}
+
+void EmptyWell(game::Game& game) {
+  for (int row = 0; row < game::WellRows; ++row) {
+    for (int column = 0; column < game::WellColumns; ++column) game.board.set(column, row, game::CellEmpty);
+  }
+  game.BlockA.Falling = false;
+  game.BlockB.Falling = false;
+}
+
+// The whole DrawBoard, as every tick of play calls it: no label over the well.
+void DrawBoardPlaying(benchmark::State& state, ui::Tmainform& form) {
+  form.ShowPlayLabels();
+  FillWell(form.Game());
+  for (auto _ : state) form.DrawBoard();
+}
+
+void DrawBoardEmptyWell(benchmark::State& state, ui::Tmainform& form) {
+  form.ShowPlayLabels();
+  FillWell(form.Game());
+  EmptyWell(form.Game());
+  for (auto _ : state) form.DrawBoard();
+}
+
+// "Press Enter" lies over the well, so each redraw also draws its text.
+void DrawBoardReady(benchmark::State& state, ui::Tmainform& form) {
+  form.ShowReadyLabels();
+  FillWell(form.Game());
+  for (auto _ : state) form.DrawBoard();
+  form.ShowPlayLabels();
+}
+
+// The table and "GAMEOVER" lie over the well: the most text to redraw.
+void DrawBoardGameOver(benchmark::State& state, ui::Tmainform& form) {
+  form.EndGame();
+  FillWell(form.Game());
+  for (auto _ : state) form.DrawBoard();
+  form.ShowReadyLabels();
+  form.ShowPlayLabels();
+}
+
+// The off-screen composition alone, on the game's own strips and backdrop
+// rebuilt here, to split the cost of DrawBoard into composing and showing.
+struct Pictures {
+  ui::SpriteStrips strips;
+  platform::Surface bk;
+  platform::Surface ura{96, 208};
+  platform::Surface gauge{ui::GaugeWidth(13), ui::GaugeHeight};
+};
+
+void ComposeBoardOnly(benchmark::State& state, ui::Tmainform& form, Pictures& pictures) {
+  FillWell(form.Game());
+  for (auto _ : state) {
+    ui::ComposeBoard(form.Game(), pictures.strips, pictures.bk, pictures.ura);
+    benchmark::DoNotOptimize(pictures.ura.pixels().data());
+  }
+}
+
+void ComposeGaugeOnly(benchmark::State& state, ui::Tmainform& form, Pictures& pictures) {
+  FillWell(form.Game());
+  for (auto _ : state) {
+    ui::ComposeGauge(form.Game().RisePeriod, form.Game().RiseCounter, pictures.gauge);
+    benchmark::DoNotOptimize(pictures.gauge.pixels().data());
+  }
+}
+
+// One sprite drawn with its mask, unaligned: the unit of the composition.
+void DrawOneSprite(benchmark::State& state, Pictures& pictures) {
+  for (auto _ : state) {
+    ui::DrawSprite(pictures.ura, 37, 53, 2, pictures.strips);
+    benchmark::DoNotOptimize(pictures.ura.pixels().data());
+  }
+}
+
+int Run(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  platform::Video video;
+  platform::EventLoop loop;
+  ui::Tmainform form(loop);
+  // Shown, so that every redraw really reaches the window's surface.
+  form.Show();
+  loop.pumpPending();
+  // No ticks: the game must stay exactly as each benchmark sets it up.
+  form.SetTickEnabled(false);
+  loop.pumpPending();
+
+  // Same content as the window's own: a plain copy of the backdrop is what
+  // ComposeBoard starts from, and the strip pictures only matter by size.
+  Pictures pictures;
+  pictures.bk = platform::Surface(96, 208, {20, 20, 40});
+  pictures.strips.komasrc = platform::Surface(6 * ui::SpriteSize, ui::SpriteSize, {200, 60, 60});
+  for (int x = 0; x < 6 * ui::SpriteSize; x += 3) pictures.strips.komasrc.setPixel(x, x % 16, ui::KeyColour);
+  ui::BuildSpriteMasks(pictures.strips);
+
+  benchmark::RegisterBenchmark("DrawBoard/FullWell/Playing",
+                               [&](benchmark::State& s) { DrawBoardPlaying(s, form); });
+  benchmark::RegisterBenchmark("DrawBoard/EmptyWell/Playing",
+                               [&](benchmark::State& s) { DrawBoardEmptyWell(s, form); });
+  benchmark::RegisterBenchmark("DrawBoard/FullWell/PressEnterShown",
+                               [&](benchmark::State& s) { DrawBoardReady(s, form); });
+  benchmark::RegisterBenchmark("DrawBoard/FullWell/TableShown",
+                               [&](benchmark::State& s) { DrawBoardGameOver(s, form); });
+  benchmark::RegisterBenchmark("ComposeBoard/FullWell",
+                               [&](benchmark::State& s) { ComposeBoardOnly(s, form, pictures); });
+  benchmark::RegisterBenchmark("ComposeGauge",
+                               [&](benchmark::State& s) { ComposeGaugeOnly(s, form, pictures); });
+  benchmark::RegisterBenchmark("DrawSprite/Unaligned",
+                               [&](benchmark::State& s) { DrawOneSprite(s, pictures); });
+
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "draw_bench: %s\n", error.what());
+    return 1;
+  }
+}
