@@ -98,6 +98,17 @@ void CombineRows(std::uint32_t* __restrict__ dst, int dstStride,
 
 // Sanity checks on the headers before SDL sees them, so a damaged size
 // field is refused with a clear message instead of a huge allocation.
+// dst := (dst AND mask) XOR image, row by row; mask and image share a stride.
+void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_t* __restrict__ mask,
+              const std::uint32_t* __restrict__ image, int srcStride, int w, int h) {
+  for (int row = 0; row < h; ++row) {
+    std::uint32_t* __restrict__ d = dst + static_cast<std::ptrdiff_t>(row) * dstStride;
+    const std::uint32_t* __restrict__ m = mask + static_cast<std::ptrdiff_t>(row) * srcStride;
+    const std::uint32_t* __restrict__ v = image + static_cast<std::ptrdiff_t>(row) * srcStride;
+    for (int i = 0; i < w; ++i) d[i] = (d[i] & m[i]) ^ v[i];
+  }
+}
+
 void CheckBmpHeader(std::span<const std::uint8_t> b) {
   auto u16 = [&](std::size_t at) { return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8); };
   auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
@@ -220,13 +231,9 @@ void Surface::maskedTransfer(int x, int y, const Surface& mask, const Surface& i
     return;
   }
   const Span2D s = ClipTransfer(x, y, from, image.width_, image.height_, width_, height_);
-  for (int row = 0; row < s.h; ++row) {
-    std::uint32_t* dst = pixels_.data() + static_cast<std::ptrdiff_t>(s.dy + row) * width_ + s.dx;
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(s.sy + row) * image.width_ + s.sx;
-    const std::uint32_t* m = mask.pixels_.data() + at;
-    const std::uint32_t* v = image.pixels_.data() + at;
-    for (int col = 0; col < s.w; ++col) dst[col] = (dst[col] & m[col]) ^ v[col];
-  }
+  const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(s.sy) * image.width_ + s.sx;
+  MaskRows(pixels_.data() + static_cast<std::ptrdiff_t>(s.dy) * width_ + s.dx, width_, mask.pixels_.data() + first,
+           image.pixels_.data() + first, image.width_, s.w, s.h);
 }
 
 void Surface::stretch(Rect to, const Surface& source, Rect from) {
