@@ -1,0 +1,94 @@
+#pragma once
+// One run of the real game: a copy of the binary in a fresh directory of
+// its own (so its score file is the test's), started on the test's display.
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/child_process.h"
+#include "tests/e2e/player.h"
+#include "tests/e2e/x_display.h"
+
+namespace e2e {
+
+// A fresh directory, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+class GameSession {
+ public:
+  struct Options {
+    std::map<std::string, std::string> env;  // e.g. the audio driver
+    // Runs before the start, to put files beside the binary.
+    std::function<void(const std::filesystem::path& directory)> prepare;
+  };
+  GameSession(XDisplay& display, Options options);
+  explicit GameSession(XDisplay& display) : GameSession(display, Options{}) {}
+  ~GameSession();
+
+  // The game's own directory: its binary and score file, nothing else.
+  std::filesystem::path directory() const { return dir_.path() / "game"; }
+  std::filesystem::path scoreFile() const { return directory() / "ini.ini"; }
+  // What the game wrote to its standard error.
+  std::string errors() const { return ReadFile(dir_.path() / "stderr.txt"); }
+  ChildProcess& process() { return process_; }
+  Player& player() { return player_; }
+
+  // The main window once it is on the screen with its frame painted.
+  std::optional<TopWindow> waitForMainWindow();
+  // The main window as the desktop sees it now, if it is shown.
+  std::optional<TopWindow> mainWindow();
+  // The shown window of the game that is not its main window (the name
+  // dialog, or a message box), once there is one.
+  std::optional<TopWindow> waitForOtherWindow();
+  // A screenshot of the main window at its place now.
+  Image shot();
+
+  // Presses a key or clicks at a point given in main-window pixels.
+  void tap(const std::string& key) { player_.tap(key); }
+  void clickAt(int x, int y, int button = 1);
+  void clickClose();
+
+  // Closes by the close button and gives the exit code (nothing if the
+  // program did not end in time).
+  std::optional<int> closeAndWait();
+
+ private:
+  XDisplay& display_;
+  TempDir dir_;
+  Player player_;
+  ChildProcess process_;
+  unsigned long mainId_ = 0;
+};
+
+// The score file of a fresh directory after a close: its section and twelve
+// keys, in order. Blank lines and spaces around "=" are allowed.
+struct ScoreLines {
+  bool wellFormed = false;  // "[HiScore]" then exactly twelve key lines
+  std::vector<std::pair<std::string, std::string>> entries;
+};
+ScoreLines ParseScoreFile(const std::string& text);
+
+// The twelve keys of a table whose first place is (name, score) and whose
+// other places are the defaults, FOO with 0.
+std::vector<std::pair<std::string, std::string>> TableWithFirst(const std::string& name, const std::string& score);
+
+}  // namespace e2e
