@@ -1,22 +1,21 @@
 // Program start: the main window, then the name dialog, then the event
 // loop; when the loop ends, the close sequence and the end of the program.
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "platform/event_loop.h"
+#include "platform/system.h"
 #include "platform/video.h"
 #include "ui/name.h"
 #include "ui/u1.h"
 
 namespace {
 
-void Report(const std::string& title, const std::string& message) {
+void Report(const std::string& message) {
   std::fprintf(stderr, "gloomtide: %s\n", message.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  platform::ShowErrorBox("gloomtide", message);
 }
 
 }  // namespace
@@ -30,10 +29,10 @@ int main(int, char**) {
     mainform.SetNameDialog(nameform);
     mainform.Show();
     loop.run();
-    if (const auto failure = mainform.FormClose()) Report("gloomtide", *failure);
+    if (const auto failure = mainform.FormClose()) Report(*failure);
     return 0;
   } catch (const std::exception& error) {
-    Report("gloomtide", error.what());
+    Report(error.what());
     return 1;
   }
 }

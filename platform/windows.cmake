@@ -10,6 +10,7 @@ add_library(platform
   label.cpp
   open_url.cpp
   screen_copy.cpp
+  system.cpp
   tick_timer.cpp
   video.cpp
   window.cpp

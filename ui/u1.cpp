@@ -1,7 +1,5 @@
 #include "ui/u1.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +8,7 @@
 #include "game/tick.h"
 #include "input/keys.h"
 #include "platform/icon.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "ui/board_renderer.h"
 #include "ui/main_layout.h"
@@ -134,7 +133,7 @@ std::optional<std::string> Tmainform::FormClose() {
   loop.pumpPending();
   loop.setTimerEnabled(false);
   loop.pumpPending();
-  SDL_Delay(ClosePauseMs);
+  platform::SleepMs(ClosePauseMs);
 
   std::optional<std::string> failure;
   if (iniFile) {
@@ -205,7 +204,7 @@ void Tmainform::RiseCue() {
 }
 
 void Tmainform::Sleep(int milliseconds) {
-  if (!closing) SDL_Delay(static_cast<Uint32>(milliseconds));
+  if (!closing) platform::SleepMs(milliseconds);
 }
 
 void Tmainform::PumpEvents() {
