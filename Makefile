@@ -27,7 +27,7 @@ $(ASAN_BUILD)/build.ninja: | deps
 
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -L unit --timeout 900
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -L unit -j2 --timeout 900
 
 bench: build
 	bench/run-all $(BUILD)

@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kIdleWaitMs = 100;  // an upper bound only; events and ticks wake us
+constexpr int kIdleWaitMs = 1000;  // an upper bound only; events and ticks wake us
 
 std::uint32_t RegisterTickEvent() {
   const Uint32 type = SDL_RegisterEvents(1);
@@ -64,6 +64,7 @@ void EventLoop::run() {
 void EventLoop::pumpPending() {
   // Not SDL_PollEvent: it stops at a marker an earlier poll may have left
   // in the queue, leaving the events behind it for later.
+  timer_.fireIfDue();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -74,8 +75,12 @@ void EventLoop::pumpPending() {
 
 void EventLoop::waitAndDispatch() {
   paintPending();
+  timer_.fireIfDue();
+  // Wake for the next event or the next tick, whichever comes first.
+  const int untilTick = timer_.millisecondsUntilDue();
+  const int wait = untilTick < 0 ? kIdleWaitMs : std::min(untilTick, kIdleWaitMs);
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) dispatch(event);
+  if (SDL_WaitEventTimeout(&event, wait)) dispatch(event);
 }
 
 void EventLoop::paintPending() {

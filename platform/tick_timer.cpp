@@ -2,27 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
 
 TickTimer::TickTimer(std::uint32_t eventType, std::chrono::milliseconds interval)
     : eventType_(eventType), interval_(interval) {}
 
-TickTimer::~TickTimer() { setEnabled(false); }
-
 void TickTimer::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
+  if (enabled && !enabled_) due_ = Clock::now() + interval_;
   enabled_ = enabled;
-  if (enabled) {
-    timerId_ = SDL_AddTimer(static_cast<Uint32>(interval_.count()), &TickTimer::OnTimer, this);
-  } else if (timerId_ != 0) {
-    SDL_RemoveTimer(timerId_);
-    timerId_ = 0;
-  }
-}
-
-std::uint32_t TickTimer::OnTimer(std::uint32_t interval, void* self) {
-  static_cast<TickTimer*>(self)->fire();
-  return interval;  // the next tick counts from now, so late ticks never pile up
 }
 
 bool TickTimer::fire() {
@@ -34,6 +23,19 @@ bool TickTimer::fire() {
     return false;
   }
   return true;
+}
+
+void TickTimer::fireIfDue(Clock::time_point now) {
+  if (!enabled_ || now < due_) return;
+  // The next tick counts from now, so late ticks never pile up.
+  due_ = now + interval_;
+  fire();
+}
+
+int TickTimer::millisecondsUntilDue(Clock::time_point now) const {
+  if (!enabled_) return -1;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due_ - now).count();
+  return static_cast<int>(std::max<decltype(wait)>(wait, 0));
 }
 
 }  // namespace platform

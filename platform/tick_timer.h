@@ -1,7 +1,9 @@
 #pragma once
 // A repeating timer with desktop-timer manners: at most one tick waits in
 // the event queue, so a busy or paused program gets one late tick rather
-// than a burst of them.
+// than a burst of them. It has no thread of its own: the event loop waits
+// until the next tick is due and then queues it, so an idle game costs
+// nothing between ticks.
 
 #include <atomic>
 #include <chrono>
@@ -11,31 +13,35 @@ namespace platform {
 
 class TickTimer {
  public:
+  using Clock = std::chrono::steady_clock;
+
   // `eventType` is the registered SDL event type that carries a tick.
   TickTimer(std::uint32_t eventType, std::chrono::milliseconds interval);
-  ~TickTimer();
   TickTimer(const TickTimer&) = delete;
   TickTimer& operator=(const TickTimer&) = delete;
 
+  // Switching on starts a full interval from now.
   void setEnabled(bool enabled);
   bool enabled() const { return enabled_; }
 
-  // What the system timer does every interval (on its own thread): queue a
-  // tick, unless the timer is off or a tick is already waiting. Returns
-  // whether a tick was queued.
+  // Queues a tick, unless the timer is off or a tick is already waiting.
+  // Returns whether a tick was queued.
   bool fire();
+  // Queues a tick when one is due; the next is due an interval after this.
+  void fireIfDue(Clock::time_point now = Clock::now());
+  // How long the event loop may wait before the next tick is due; -1 when
+  // the timer is off.
+  int millisecondsUntilDue(Clock::time_point now = Clock::now()) const;
   // The waiting tick has been taken off the queue; the next may be queued.
   void delivered() { pending_ = false; }
 
   std::uint32_t eventType() const { return eventType_; }
 
  private:
-  static std::uint32_t OnTimer(std::uint32_t interval, void* self);
-
   std::uint32_t eventType_;
   std::chrono::milliseconds interval_;
-  int timerId_ = 0;
-  std::atomic<bool> enabled_{false};
+  Clock::time_point due_{};
+  bool enabled_ = false;
   std::atomic<bool> pending_{false};
 };
 

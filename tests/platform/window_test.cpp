@@ -140,15 +140,14 @@ TEST_F(EventLoopTest, RealTimerTicksWithoutPilingUp) {
     if (++ticks == 3) loop.quit();
   };
   loop.setTimerEnabled(true);
-  // Not handling events for a while leaves one tick waiting, not a burst.
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (QueuedTicks(loop) == 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(1ms);
-  }
+  // Busy elsewhere for many intervals: the next pump delivers one late
+  // tick, not a burst of them.
   std::this_thread::sleep_for(60ms);
-  EXPECT_EQ(QueuedTicks(loop), 1);
+  loop.pumpPending();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(QueuedTicks(loop), 0);
 
-  loop.run();  // returns after the third tick
+  loop.run();  // waits for the ticks as they fall due; returns after the third
   EXPECT_EQ(ticks, 3);
   EXPECT_TRUE(loop.quitting());
 }
