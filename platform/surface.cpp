@@ -105,7 +105,11 @@ void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_
     std::uint32_t* __restrict__ d = dst + static_cast<std::ptrdiff_t>(row) * dstStride;
     const std::uint32_t* __restrict__ m = mask + static_cast<std::ptrdiff_t>(row) * srcStride;
     const std::uint32_t* __restrict__ v = image + static_cast<std::ptrdiff_t>(row) * srcStride;
-    for (int i = 0; i < w; ++i) d[i] = (d[i] & m[i]) ^ v[i];
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {  // whole blocks of 8 let the compiler vectorise
+      for (int k = 0; k < 8; ++k) d[i + k] = (d[i + k] & m[i + k]) ^ v[i + k];
+    }
+    for (; i < w; ++i) d[i] = (d[i] & m[i]) ^ v[i];
   }
 }
 
