@@ -39,7 +39,7 @@ void SetStartupHints() {
 
 Video::Video() {
   SetStartupHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
   }
   // Text input is switched on only while an edit box has the focus.
@@ -47,7 +47,7 @@ Video::Video() {
 }
 
 Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   SDL_Quit();
 }
 

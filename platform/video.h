@@ -1,5 +1,5 @@
 #pragma once
-// Brings up SDL's video and timer for the life of the program and takes
+// Brings up SDL's video and events for the life of the program and takes
 // them down at the end. Create one before any window.
 
 namespace platform {
