@@ -1,10 +1,12 @@
 // Program start: the main window, then the name dialog, then the event
 // loop; when the loop ends, the close sequence and the end of the program.
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "game/tick.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -23,7 +25,7 @@ void Report(const std::string& message) {
 int main(int, char**) {
   try {
     platform::Video video;
-    platform::EventLoop loop;
+    platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
     ui::Tmainform mainform(loop);
     ui::TNameform nameform(loop, mainform);
     mainform.SetNameDialog(nameform);

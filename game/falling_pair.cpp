@@ -51,8 +51,8 @@ Step MoveDown(Game& game, FallingBlock& block) {
   return Step::Falling;
 }
 
-}  // namespace
-
+// The colour the helpful-colour rule offers: the topmost colour of the
+// rightmost column that holds any, or `fallback` when no column does.
 std::int32_t HelpfulColour(const Board& board, std::int32_t fallback) {
   std::int32_t colour = fallback;
   for (int column = 0; column < WellColumns; ++column) {
@@ -65,6 +65,8 @@ std::int32_t HelpfulColour(const Board& board, std::int32_t fallback) {
   }
   return colour;
 }
+
+}  // namespace
 
 void SpawnPair(Game& game) {
   game.BlockA.X = SpawnXA;

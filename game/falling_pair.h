@@ -22,8 +22,4 @@ void SpawnPair(Game& game);
 // when a block could not enter the well and the game has ended, else 0.
 std::int32_t AdvanceBlocks(Game& game);
 
-// The colour the helpful-colour rule offers: the topmost colour of the
-// rightmost column that holds any, or `fallback` when no column does.
-std::int32_t HelpfulColour(const Board& board, std::int32_t fallback);
-
 }  // namespace game
