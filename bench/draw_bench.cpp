@@ -129,8 +129,7 @@ int Run(int argc, char** argv) {
   for (int x = 0; x < 6 * ui::SpriteSize; x += 3) pictures.strips.komasrc.setPixel(x, x % 16, ui::KeyColour);
   ui::BuildSpriteMasks(pictures.strips);
 
-  benchmark::RegisterBenchmark("DrawBoard/FullWell/Playing",
-                               [&](benchmark::State& s) { DrawBoardPlaying(s, form); });
+  benchmark::RegisterBenchmark("DrawBoard/FullWell/Playing", [&](benchmark::State& s) { DrawBoardPlaying(s, form); });
   benchmark::RegisterBenchmark("DrawBoard/EmptyWell/Playing",
                                [&](benchmark::State& s) { DrawBoardEmptyWell(s, form); });
   benchmark::RegisterBenchmark("DrawBoard/FullWell/PressEnterShown",
@@ -139,10 +138,8 @@ int Run(int argc, char** argv) {
                                [&](benchmark::State& s) { DrawBoardGameOver(s, form); });
   benchmark::RegisterBenchmark("ComposeBoard/FullWell",
                                [&](benchmark::State& s) { ComposeBoardOnly(s, form, pictures); });
-  benchmark::RegisterBenchmark("ComposeGauge",
-                               [&](benchmark::State& s) { ComposeGaugeOnly(s, form, pictures); });
-  benchmark::RegisterBenchmark("DrawSprite/Unaligned",
-                               [&](benchmark::State& s) { DrawOneSprite(s, pictures); });
+  benchmark::RegisterBenchmark("ComposeGauge", [&](benchmark::State& s) { ComposeGaugeOnly(s, form, pictures); });
+  benchmark::RegisterBenchmark("DrawSprite/Unaligned", [&](benchmark::State& s) { DrawOneSprite(s, pictures); });
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

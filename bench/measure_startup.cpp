@@ -109,8 +109,8 @@ std::optional<Times> MeasureOnce(Display* display, const Options& options) {
   Window window = None;
   std::optional<Times> times;
   auto handle = [&](const XEvent& event) {
-    if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
-        event.xcreatewindow.width == kWindowWidth && event.xcreatewindow.height == kWindowHeight) {
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root && event.xcreatewindow.width == kWindowWidth &&
+        event.xcreatewindow.height == kWindowHeight) {
       const Window created = event.xcreatewindow.window;
       candidates.push_back(created);
       // A window manager reparents it: follow its own map from here on.

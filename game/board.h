@@ -12,9 +12,9 @@ inline constexpr std::int32_t CellEmpty = -1;
 inline constexpr std::int32_t CellGarbage = -2;
 inline constexpr int ColourCount = 4;
 
-inline constexpr int WellColumns = 6;   // columns 0..5
-inline constexpr int WellRows = 13;     // rows 0..12, row 0 at the top
-inline constexpr int CellSize = 16;     // pixels per cell side
+inline constexpr int WellColumns = 6;     // columns 0..5
+inline constexpr int WellRows = 13;       // rows 0..12, row 0 at the top
+inline constexpr int CellSize = 16;       // pixels per cell side
 inline constexpr int TopStorageRow = -2;  // two hidden rows above the well
 inline constexpr int StorageColumns = 7;  // column 6 is a border nothing touches
 inline constexpr int StorageRows = 16;    // rows -2..13; row 13 is a border
@@ -28,9 +28,7 @@ struct Cell {
 
 inline bool IsColour(std::int32_t code) { return code >= 0; }
 inline bool IsOccupied(std::int32_t code) { return code != CellEmpty; }
-inline bool InWell(int column, int row) {
-  return column >= 0 && column < WellColumns && row >= 0 && row < WellRows;
-}
+inline bool InWell(int column, int row) { return column >= 0 && column < WellColumns && row >= 0 && row < WellRows; }
 
 // Every cell record of columns 0..6 and rows -2..13. It starts zero-filled, as
 // the game does at process start: every code is 0 until the first new game.

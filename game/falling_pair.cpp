@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-constexpr int HelpfulBelowBlocks = 7;   // fewer blocks than this may get help
-constexpr int HelpSkipRange = 5;        // a draw of 0 in 0..4 skips the help
+constexpr int HelpfulBelowBlocks = 7;  // fewer blocks than this may get help
+constexpr int HelpSkipRange = 5;       // a draw of 0 in 0..4 skips the help
 constexpr int FloorLandingY = 191;
 
 enum class Step { Falling, Landed, EndedGame };
@@ -97,13 +97,9 @@ std::int32_t AdvanceBlocks(Game& game) {
   for (FallingBlock* block : pair) {
     if (!block->Falling) continue;
     switch (MoveDown(game, *block)) {
-      case Step::EndedGame:
-        EndGame(game);
-        return -1;
-      case Step::Falling:
-        continue;
-      case Step::Landed:
-        break;
+      case Step::EndedGame: EndGame(game); return -1;
+      case Step::Falling: continue;
+      case Step::Landed: break;
     }
     game.host.Sleep(LandingPauseMs);
     game.host.LandCue(block == &game.BlockA ? Lander::BlockA : Lander::BlockB);

@@ -7,10 +7,10 @@
 
 namespace game {
 
-inline constexpr int SpawnXA = 48;   // BlockA: column 3
-inline constexpr int SpawnXB = 32;   // BlockB: column 2, left of BlockA
-inline constexpr int SpawnY = -16;   // one cell above the well
-inline constexpr int FloorY = 192;   // Y of a block resting in row 12
+inline constexpr int SpawnXA = 48;  // BlockA: column 3
+inline constexpr int SpawnXB = 32;  // BlockB: column 2, left of BlockA
+inline constexpr int SpawnY = -16;  // one cell above the well
+inline constexpr int FloorY = 192;  // Y of a block resting in row 12
 inline constexpr int LandingPauseMs = 30;
 
 // Puts a new pair above the well with the preview colours, rolls the next

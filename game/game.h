@@ -34,13 +34,13 @@ struct Game {
   std::int32_t Score = 0;
   std::int32_t NextColourA = 0;
   std::int32_t NextColourB = 0;
-  std::int32_t FallSpeed = 3;     // pixels per tick, 3..15
-  std::int32_t RiseCounter = 0;   // pairs landed since the last rise
-  std::int32_t RisePeriod = 13;   // the stack rises when RiseCounter passes it
-  std::int32_t ChainCount = 0;    // multiplier of the current chain link
-  std::int32_t LevelTicks = 0;    // ticks since the last difficulty step
-  bool Stopped = false;           // no game in play: Ready or GameOver
-  bool Resolving = false;         // the clears of a landing are being resolved
+  std::int32_t FallSpeed = 3;    // pixels per tick, 3..15
+  std::int32_t RiseCounter = 0;  // pairs landed since the last rise
+  std::int32_t RisePeriod = 13;  // the stack rises when RiseCounter passes it
+  std::int32_t ChainCount = 0;   // multiplier of the current chain link
+  std::int32_t LevelTicks = 0;   // ticks since the last difficulty step
+  bool Stopped = false;          // no game in play: Ready or GameOver
+  bool Resolving = false;        // the clears of a landing are being resolved
 
   std::deque<Cell*> SearchQueue;  // first in, first out, for the group search
   RandomSource random;

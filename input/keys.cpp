@@ -40,10 +40,10 @@ struct TurnRule {
   int attempts[3];
 };
 constexpr TurnRule TurnTable[] = {
-    {0, CellSize, {StepLeft, StepAbove, StepRight}},     // below
-    {0, -CellSize, {StepRight, StepBelow, StepLeft}},    // above
-    {CellSize, 0, {StepBelow, StepLeft, StepAbove}},     // right
-    {-CellSize, 0, {StepAbove, StepRight, StepBelow}},   // left
+    {0, CellSize, {StepLeft, StepAbove, StepRight}},    // below
+    {0, -CellSize, {StepRight, StepBelow, StepLeft}},   // above
+    {CellSize, 0, {StepBelow, StepLeft, StepAbove}},    // right
+    {-CellSize, 0, {StepAbove, StepRight, StepBelow}},  // left
 };
 
 void Turn(game::Game& game) {
@@ -92,8 +92,7 @@ bool TryStep(game::Game& game, int direction) {
       if (a.Y + CellSize >= game::FloorY) return false;
       y = a.Y + CellSize;
       break;
-    default:
-      return false;
+    default: return false;
   }
   if (!IsFree(game, testColumn, testRow)) return false;
   game.BlockB.X = x;

@@ -8,9 +8,7 @@ namespace platform {
 
 bool IsEmpty(Rect r) { return r.w <= 0 || r.h <= 0; }
 
-bool Contains(Rect r, int x, int y) {
-  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
-}
+bool Contains(Rect r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
 Rect Intersect(Rect a, Rect b) {
   const int left = std::max(a.x, b.x);
@@ -77,8 +75,7 @@ bool Image::covers(Rect area) const {
   return !seeThrough_ && Intersect(shown, area) == area;
 }
 
-void DrawPicture(Surface& canvas, int x, int y, const Surface& source, Rect from,
-                 std::optional<Rgb> key, Rect clip) {
+void DrawPicture(Surface& canvas, int x, int y, const Surface& source, Rect from, std::optional<Rgb> key, Rect clip) {
   from = Intersect(from, {0, 0, source.width(), source.height()});
   const Rect area = Intersect({x, y, from.w, from.h}, clip);
   if (IsEmpty(area)) return;

@@ -88,7 +88,6 @@ class Image : public Control {
 
 // Copies `from` of `source` to (x, y) of `canvas`, leaving out pixels of the
 // `key` colour when there is one, and only inside `clip`.
-void DrawPicture(Surface& canvas, int x, int y, const Surface& source, Rect from,
-                 std::optional<Rgb> key, Rect clip);
+void DrawPicture(Surface& canvas, int x, int y, const Surface& source, Rect from, std::optional<Rgb> key, Rect clip);
 
 }  // namespace platform

@@ -71,12 +71,8 @@ void EditBox::keyDown(Key key, bool /*repeat*/) {
       }
       repaint();
       break;
-    case Key::Left:
-      moveCaret(hasSelection() ? selectionStart() : (caret_ > 0 ? caret_ - 1 : 0));
-      break;
-    case Key::Right:
-      moveCaret(hasSelection() ? selectionEnd() : caret_ + 1);
-      break;
+    case Key::Left: moveCaret(hasSelection() ? selectionStart() : (caret_ > 0 ? caret_ - 1 : 0)); break;
+    case Key::Right: moveCaret(hasSelection() ? selectionEnd() : caret_ + 1); break;
     case Key::Home: moveCaret(0); break;
     case Key::End: moveCaret(text_.size()); break;
     default: break;

@@ -38,8 +38,7 @@ std::uint32_t WindowIdOf(const SDL_Event& event) {
 
 }  // namespace
 
-EventLoop::EventLoop(std::chrono::milliseconds tickInterval)
-    : timer_(RegisterTickEvent(), tickInterval) {}
+EventLoop::EventLoop(std::chrono::milliseconds tickInterval) : timer_(RegisterTickEvent(), tickInterval) {}
 
 EventLoop::~EventLoop() { timer_.setEnabled(false); }
 
@@ -114,13 +113,9 @@ bool EventLoop::allowedWhileModal(const SDL_Event& event, Window& /*target*/) {
   }
   if (event.type != SDL_WINDOWEVENT) return false;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      modal_->activate();
-      return false;
-    case SDL_WINDOWEVENT_CLOSE:
-      return false;
-    default:
-      return true;  // exposes, moves, focus loss, pointer leaving
+    case SDL_WINDOWEVENT_FOCUS_GAINED: modal_->activate(); return false;
+    case SDL_WINDOWEVENT_CLOSE: return false;
+    default: return true;  // exposes, moves, focus loss, pointer leaving
   }
 }
 

@@ -8,9 +8,7 @@ constexpr Rgb kHighlight{255, 255, 255};
 constexpr Rgb kShadow{128, 128, 128};
 constexpr int kGlyphSpacing = 4;  // between the glyph and the caption
 
-void Fill(Surface& canvas, Rect area, Rect clip, Rgb colour) {
-  canvas.fill(Intersect(area, clip), colour);
-}
+void Fill(Surface& canvas, Rect area, Rect clip, Rgb colour) { canvas.fill(Intersect(area, clip), colour); }
 
 }  // namespace
 

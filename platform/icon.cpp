@@ -6,9 +6,7 @@
 namespace platform {
 namespace {
 
-[[noreturn]] void Damaged(const std::string& why) {
-  throw std::runtime_error("icon is damaged: " + why);
-}
+[[noreturn]] void Damaged(const std::string& why) { throw std::runtime_error("icon is damaged: " + why); }
 
 // Little-endian reads that refuse to run past the end of the data.
 class Reader {
@@ -45,8 +43,7 @@ Layout ReadLayout(const Reader& in) {
   l.width = in.i32(image + 4);
   const std::int32_t doubleHeight = in.i32(image + 8);
   l.bits = static_cast<int>(in.u16(image + 14));
-  if (l.width < 1 || l.width > 256 || doubleHeight < 2 || doubleHeight > 512 ||
-      doubleHeight % 2 != 0) {
+  if (l.width < 1 || l.width > 256 || doubleHeight < 2 || doubleHeight > 512 || doubleHeight % 2 != 0) {
     Damaged("impossible size");
   }
   l.height = doubleHeight / 2;
@@ -88,8 +85,7 @@ Rgb ColourAt(const Reader& in, const Layout& l, std::size_t row, int x) {
 IconImage ReadIcon(std::span<const std::uint8_t> bytes) {
   const Reader in(bytes);
   const Layout l = ReadLayout(in);
-  IconImage icon{Surface(l.width, l.height), std::vector<bool>(
-                                                 static_cast<std::size_t>(l.width) * l.height)};
+  IconImage icon{Surface(l.width, l.height), std::vector<bool>(static_cast<std::size_t>(l.width) * l.height)};
   for (int y = 0; y < l.height; ++y) {
     // Rows are stored from the bottom up.
     const std::size_t stored = static_cast<std::size_t>(l.height - 1 - y);

@@ -8,8 +8,7 @@ Key KeyFromKeycode(std::int32_t keycode) {
   switch (keycode) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_RETURN2:
-      return Key::Enter;
+    case SDLK_RETURN2: return Key::Enter;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;

@@ -17,8 +17,7 @@ constexpr std::uint32_t Pack(Rgb c) {
 }
 
 constexpr Rgb Unpack(std::uint32_t p) {
-  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-          static_cast<std::uint8_t>(p)};
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
 // The part of a transfer that lies inside both surfaces.
@@ -56,22 +55,16 @@ struct Bounds {
   int x0, y0, x1, y1;
 };
 
-Bounds ClipArea64(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, int width,
-                  int height) {
-  auto clamp = [](std::int64_t v, int hi) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, 0, hi));
-  };
+Bounds ClipArea64(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, int width, int height) {
+  auto clamp = [](std::int64_t v, int hi) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, hi)); };
   w = std::max<std::int64_t>(w, 0);
   h = std::max<std::int64_t>(h, 0);
   return {clamp(x, width), clamp(y, height), clamp(x + w, width), clamp(y + h, height)};
 }
 
-Bounds ClipArea(Rect area, int width, int height) {
-  return ClipArea64(area.x, area.y, area.w, area.h, width, height);
-}
+Bounds ClipArea(Rect area, int width, int height) { return ClipArea64(area.x, area.y, area.w, area.h, width, height); }
 
-void FillBounds(std::vector<std::uint32_t>& pixels, int width, const Bounds& b,
-                std::uint32_t value) {
+void FillBounds(std::vector<std::uint32_t>& pixels, int width, const Bounds& b, std::uint32_t value) {
   if (b.x0 >= b.x1) return;
   for (int y = b.y0; y < b.y1; ++y) {
     auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
@@ -82,9 +75,8 @@ void FillBounds(std::vector<std::uint32_t>& pixels, int width, const Bounds& b,
 // Blocks of eight give the compiler a fixed-size body it turns into vector
 // code; the sprites are 16 wide, so the tail loop rarely runs.
 template <typename Combine>
-void CombineRows(std::uint32_t* __restrict__ dst, int dstStride,
-                 const std::uint32_t* __restrict__ src, int srcStride, int w, int h,
-                 Combine combine) {
+void CombineRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_t* __restrict__ src, int srcStride,
+                 int w, int h, Combine combine) {
   for (int row = 0; row < h; ++row) {
     std::uint32_t* __restrict__ d = dst + static_cast<std::ptrdiff_t>(row) * dstStride;
     const std::uint32_t* __restrict__ s = src + static_cast<std::ptrdiff_t>(row) * srcStride;
@@ -136,10 +128,9 @@ void CheckBmpHeader(std::span<const std::uint8_t> b) {
   }
   height = std::abs(height);
   constexpr std::int64_t kMaxSide = 16384, kMaxPixels = std::int64_t{1} << 24;
-  if (width <= 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-      width * height > kMaxPixels) {
-    throw std::runtime_error("BMP picture is damaged: impossible size " + std::to_string(width) +
-                             " x " + std::to_string(height));
+  if (width <= 0 || height == 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+    throw std::runtime_error("BMP picture is damaged: impossible size " + std::to_string(width) + " x " +
+                             std::to_string(height));
   }
   const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
   if (uncompressed) {
@@ -164,8 +155,7 @@ Surface Surface::FromBmp(std::span<const std::uint8_t> bytes) {
   CheckBmpHeader(bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) throw std::runtime_error(std::string("BMP picture: ") + SDL_GetError());
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(SDL_LoadBMP_RW(rw, 1),
-                                                                   SDL_FreeSurface);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(SDL_LoadBMP_RW(rw, 1), SDL_FreeSurface);
   if (!loaded) {
     throw std::runtime_error(std::string("BMP picture is damaged: ") + SDL_GetError());
   }
@@ -207,8 +197,7 @@ void Surface::transfer(int x, int y, const Surface& source, Rect from, RasterOp 
     return;
   }
   std::uint32_t* dst = pixels_.data() + static_cast<std::ptrdiff_t>(s.dy) * width_ + s.dx;
-  const std::uint32_t* src =
-      source.pixels_.data() + static_cast<std::ptrdiff_t>(s.sy) * source.width_ + s.sx;
+  const std::uint32_t* src = source.pixels_.data() + static_cast<std::ptrdiff_t>(s.sy) * source.width_ + s.sx;
   switch (op) {
     case RasterOp::Copy:
       for (int row = 0; row < s.h; ++row) {
@@ -218,12 +207,10 @@ void Surface::transfer(int x, int y, const Surface& source, Rect from, RasterOp 
       }
       break;
     case RasterOp::And:
-      CombineRows(dst, width_, src, source.width_, s.w, s.h,
-                  [](std::uint32_t d, std::uint32_t v) { return d & v; });
+      CombineRows(dst, width_, src, source.width_, s.w, s.h, [](std::uint32_t d, std::uint32_t v) { return d & v; });
       break;
     case RasterOp::Xor:
-      CombineRows(dst, width_, src, source.width_, s.w, s.h,
-                  [](std::uint32_t d, std::uint32_t v) { return d ^ v; });
+      CombineRows(dst, width_, src, source.width_, s.w, s.h, [](std::uint32_t d, std::uint32_t v) { return d ^ v; });
       break;
   }
 }

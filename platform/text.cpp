@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -64,8 +64,7 @@ class FontLibrary {
   std::optional<FaceFile> Match(const char* family, Weight weight) const {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT,
-                        weight == Weight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight == Weight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -115,8 +114,7 @@ FaceFile FindFace(const FontLibrary& library, Weight weight) {
     return *face;
   }
   if (auto face = library.Match("sans-serif", weight)) return *face;
-  throw std::runtime_error("no font face found for \"" + std::string(kGameFace) +
-                           "\" nor any sans-serif face");
+  throw std::runtime_error("no font face found for \"" + std::string(kGameFace) + "\" nor any sans-serif face");
 }
 
 // Valid UTF-8 without control characters, safe to hand to SDL_ttf.
@@ -170,8 +168,7 @@ class TtfFont final : public Font {
   mutable Ink scratch_;
 };
 
-TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style)
-    : library_(std::move(library)) {
+TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : library_(std::move(library)) {
   const FaceFile face = FindFace(*library_, style.weight);
   font_ = TTF_OpenFontIndex(face.path.c_str(), 12, face.index);
   if (font_ == nullptr) {
@@ -237,8 +234,7 @@ void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb col
   if (text.empty()) return;
   if (text.size() > kCachedLength) {
     // Render only what can reach the target, plus one partly visible glyph.
-    const int room =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{target.width()} - x, INT_MAX));
+    const int room = static_cast<int>(std::min<std::int64_t>(std::int64_t{target.width()} - x, INT_MAX));
     int extent = 0, count = 0;
     if (TTF_MeasureUTF8(font_, text.c_str(), room, &extent, &count) == 0) {
       text = Prefix(text, count + 1);

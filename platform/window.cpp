@@ -31,8 +31,8 @@ SDL_HitTestResult HitTest(SDL_Window* sdlWindow, const SDL_Point* point, void* d
 
 Window::Window(EventLoop& loop, int width, int height)
     : loop_(loop), width_(width), height_(height), canvas_(width, height) {
-  window_ = SDL_CreateWindow(kDesktopTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow(kDesktopTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   id_ = SDL_GetWindowID(window_);
   SDL_SetWindowHitTest(window_, &HitTest, this);
@@ -109,9 +109,7 @@ void Window::focus(Control& control) {
 
 void Window::repaint() { dirty_ = {0, 0, width_, height_}; }
 
-void Window::repaint(Rect area) {
-  dirty_ = Unite(dirty_, Intersect(area, {0, 0, width_, height_}));
-}
+void Window::repaint(Rect area) { dirty_ = Unite(dirty_, Intersect(area, {0, 0, width_, height_})); }
 
 void Window::repaintNow(Rect area) {
   area = Intersect(area, {0, 0, width_, height_});

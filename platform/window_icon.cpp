@@ -22,8 +22,7 @@ void Window::setIcon(const IconImage& icon) {
       argb[i] = (colours[i] & 0x00FFFFFFu) | (icon.isOpaque(x, y) ? 0xFF000000u : 0u);
     }
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;  // the window simply keeps the desktop's default icon
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);

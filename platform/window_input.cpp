@@ -23,12 +23,8 @@ void Window::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: keyDown(event.key.keysym.sym, event.key.repeat != 0); break;
     case SDL_KEYUP: keyUp(event.key.keysym.sym); break;
     case SDL_TEXTINPUT: text(event.text.text); break;
-    case SDL_MOUSEBUTTONDOWN:
-      mouseDown(ButtonFromSdl(event.button.button), event.button.x, event.button.y);
-      break;
-    case SDL_MOUSEBUTTONUP:
-      mouseUp(ButtonFromSdl(event.button.button), event.button.x, event.button.y);
-      break;
+    case SDL_MOUSEBUTTONDOWN: mouseDown(ButtonFromSdl(event.button.button), event.button.x, event.button.y); break;
+    case SDL_MOUSEBUTTONUP: mouseUp(ButtonFromSdl(event.button.button), event.button.x, event.button.y); break;
     case SDL_MOUSEMOTION: mouseMove(event.motion.x, event.motion.y); break;
     default: break;  // composition (SDL_TEXTEDITING) included: we take plain text only
   }
@@ -116,8 +112,7 @@ void Window::followSelfMove() {
   // Always to where the pointer is now, even when the button has just been
   // let go, so the last stretch of the drag is not lost.
   const PointerState pointer = QueryPointer(window_);
-  moveTo({moveStartWindow_.x + pointer.x - moveStartMouse_.x,
-          moveStartWindow_.y + pointer.y - moveStartMouse_.y});
+  moveTo({moveStartWindow_.x + pointer.x - moveStartMouse_.x, moveStartWindow_.y + pointer.y - moveStartMouse_.y});
   if (!pointer.leftHeld) {
     selfMoving_ = false;
     SDL_CaptureMouse(SDL_FALSE);

@@ -18,8 +18,8 @@ namespace {
   unsigned long count = 0, remaining = 0;
   unsigned char* data = nullptr;
   ::Window result = 0;
-  if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                         &remaining, &data) == Success &&
+  if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &remaining, &data) ==
+          Success &&
       data && type == XA_WINDOW && format == 32 && count == 1) {
     result = *reinterpret_cast<::Window*>(data);
   }
@@ -40,8 +40,7 @@ PointerState X11Pointer(Display* display) {
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned int mask = 0;
   PointerState state;
-  if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
-                    &mask)) {
+  if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask)) {
     state.x = rootX;
     state.y = rootY;
     state.leftHeld = (mask & Button1Mask) != 0;

@@ -50,8 +50,7 @@ int CreateTemporary(const fs::path& target, mode_t mode, fs::path& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target;
     name += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    const int fd =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -105,11 +104,9 @@ std::string WriteFileSafely(const fs::path& path, std::string_view bytes) {
 
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode))
-    return failed + "it is not a regular file";
+  if (replacing && !S_ISREG(old.st_mode)) return failed + "it is not a regular file";
   // Replacing by rename would get past a write-protected file; honour it.
-  if (replacing && ::access(target.c_str(), W_OK) != 0)
-    return failed + SystemError(errno);
+  if (replacing && ::access(target.c_str(), W_OK) != 0) return failed + SystemError(errno);
   const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
 
   fs::path temporary;

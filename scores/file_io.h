@@ -26,13 +26,11 @@ FileBytes ReadSmallFile(const std::filesystem::path& path, std::size_t limit);
 // over the old one, which keeps its permissions. A symbolic link is
 // followed, not replaced. Returns an error message naming the file, or
 // empty text on success.
-std::string WriteFileSafely(const std::filesystem::path& path,
-                            std::string_view bytes);
+std::string WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 // Copies `path` to the first free name of `path`.bak, `path`.bak.1, ...
 // and flushes the copy to disk. Returns an error message naming the file,
 // or empty text on success with the copy's name in `copy`.
-std::string KeepCopy(const std::filesystem::path& path,
-                     std::filesystem::path& copy);
+std::string KeepCopy(const std::filesystem::path& path, std::filesystem::path& copy);
 
 }  // namespace scores

@@ -6,9 +6,7 @@
 
 namespace scores {
 
-std::optional<int> RecordHighScore(HighScoreTable& table,
-                                   const std::int32_t& score,
-                                   NameDialog& dialog) {
+std::optional<int> RecordHighScore(HighScoreTable& table, const std::int32_t& score, NameDialog& dialog) {
   int place = 0;
   while (place < kTableEntries && table.HighScores[place] > score) ++place;
   if (place == kTableEntries) return std::nullopt;
@@ -41,11 +39,8 @@ namespace {
 // Length of the valid UTF-8 sequence starting at text[at], or 0 when the
 // bytes there are not one (overlong forms, surrogates and code points past
 // U+10FFFF count as invalid). Sets `code` to the decoded code point.
-std::size_t Utf8Sequence(std::string_view text, std::size_t at,
-                         char32_t& code) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<unsigned char>(text[i]);
-  };
+std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& code) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   std::size_t length = 0;
   char32_t minimum = 0;
@@ -66,14 +61,11 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t at,
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
     code = (code << 6) | (byte(at + i) & 0x3F);
   }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return 0;
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
 }
 
-bool IsControl(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 }  // namespace
 
@@ -82,8 +74,7 @@ std::string DisplayName(const std::string& name) {
   // name must be clipped, however long it is.
   std::vector<std::string> shown;
   std::size_t at = 0;
-  while (at < name.size() &&
-         shown.size() <= static_cast<std::size_t>(kShownNameChars)) {
+  while (at < name.size() && shown.size() <= static_cast<std::size_t>(kShownNameChars)) {
     char32_t code = 0;
     const std::size_t length = Utf8Sequence(name, at, code);
     if (length == 0 || IsControl(code)) {

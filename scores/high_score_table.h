@@ -16,9 +16,8 @@ inline constexpr const char* kGameOverCaption = "Game Over";
 // confirmed. Owned by the main window; a default table is what a first run
 // (no score file) shows.
 struct HighScoreTable {
-  std::array<std::string, kTableEntries> HighScoreNames{
-      kDefaultName, kDefaultName, kDefaultName,
-      kDefaultName, kDefaultName, kDefaultName};
+  std::array<std::string, kTableEntries> HighScoreNames{kDefaultName, kDefaultName, kDefaultName,
+                                                        kDefaultName, kDefaultName, kDefaultName};
   std::array<std::int32_t, kTableEntries> HighScores{};
   std::string PlayerName;  // empty until a name is confirmed
 };
@@ -38,9 +37,7 @@ class NameDialog {
 // `score` is read again after the dialog closes, since ticks and other
 // events run inside the dialog's message loop. Returns the place taken, or
 // nothing when the score earned none or a dialog was already showing.
-std::optional<int> RecordHighScore(HighScoreTable& table,
-                                   const std::int32_t& score,
-                                   NameDialog& dialog);
+std::optional<int> RecordHighScore(HighScoreTable& table, const std::int32_t& score, NameDialog& dialog);
 
 // The two columns shown at the end of a game: each entry followed by a
 // carriage return alone, entry 0 first.

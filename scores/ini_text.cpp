@@ -16,23 +16,17 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
       break;
     }
     lines.push_back(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() &&
-                    text[end + 1] == '\n')
-                       ? 2
-                       : 1);
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }
   return lines;
 }
 
 std::string_view TrimLeft(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
-  return first == std::string_view::npos ? std::string_view{}
-                                         : line.substr(first);
+  return first == std::string_view::npos ? std::string_view{} : line.substr(first);
 }
 
-bool IsComment(std::string_view trimmed) {
-  return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#');
-}
+bool IsComment(std::string_view trimmed) { return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#'); }
 
 bool IsReadable(std::string_view line) {
   if (line.find('\0') != std::string_view::npos) return false;
@@ -40,8 +34,7 @@ bool IsReadable(std::string_view line) {
   if (trimmed.empty() || IsComment(trimmed)) return true;
   if (trimmed[0] == '[') {
     const std::size_t close = trimmed.find(']');
-    return close != std::string_view::npos &&
-           TrimLeft(trimmed.substr(close + 1)).empty();
+    return close != std::string_view::npos && TrimLeft(trimmed.substr(close + 1)).empty();
   }
   const std::size_t equals = trimmed.find('=');
   return equals != std::string_view::npos && equals > 0;
@@ -68,8 +61,7 @@ bool SplitSectionNote(std::string_view line, std::string& text) {
 
 ReadableIni KeepReadableLines(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    bytes.remove_prefix(kByteOrderMark.size());
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   ReadableIni result;
   result.Text.reserve(bytes.size());
   for (std::string_view line : SplitLines(bytes)) {

@@ -40,9 +40,7 @@ class HighScoreFile {
  public:
   explicit HighScoreFile(std::filesystem::path path) : path_(std::move(path)) {}
   // The score file beside the executable.
-  static HighScoreFile BesideExecutable() {
-    return HighScoreFile(ExecutableDirectory() / kScoreFileName);
-  }
+  static HighScoreFile BesideExecutable() { return HighScoreFile(ExecutableDirectory() / kScoreFileName); }
 
   const std::filesystem::path& Path() const { return path_; }
 

@@ -26,8 +26,7 @@ bool Parse(std::string_view text, CSimpleIniA& ini) {
 // A line break would split the entry in the file and a NUL would cut it.
 std::string StorableName(std::string name) {
   std::replace_if(
-      name.begin(), name.end(),
-      [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '?');
+      name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, '?');
   return name;
 }
 
@@ -44,16 +43,11 @@ void PutTable(CSimpleIniA& ini, const HighScoreTable& table) {
     }
   }
   // Added afresh, the keys land after the section's other keys, in order.
-  const auto comment = [](const std::string& text) {
-    return text.empty() ? nullptr : text.c_str();
-  };
+  const auto comment = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
   for (int i = 0; i < kTableEntries; ++i) {
-    ini.SetValue(kScoreSection, NameKey(i).c_str(),
-                 StorableName(table.HighScoreNames[i]).c_str(),
+    ini.SetValue(kScoreSection, NameKey(i).c_str(), StorableName(table.HighScoreNames[i]).c_str(),
                  comment(comments[i][0]));
-    ini.SetValue(kScoreSection, ScoreKey(i).c_str(),
-                 ScoreText(table.HighScores[i]).c_str(),
-                 comment(comments[i][1]));
+    ini.SetValue(kScoreSection, ScoreKey(i).c_str(), ScoreText(table.HighScores[i]).c_str(), comment(comments[i][1]));
   }
 }
 
@@ -68,16 +62,14 @@ std::optional<int> ReadTableText(std::string_view text, HighScoreTable& table) {
   CSimpleIniA ini;
   if (!Parse(readable.Text, ini)) return std::nullopt;
   for (int i = 0; i < kTableEntries; ++i) {
-    table.HighScoreNames[i] =
-        ini.GetValue(kScoreSection, NameKey(i).c_str(), kDefaultName);
+    table.HighScoreNames[i] = ini.GetValue(kScoreSection, NameKey(i).c_str(), kDefaultName);
     const char* score = ini.GetValue(kScoreSection, ScoreKey(i).c_str());
     table.HighScores[i] = score ? ParseScore(score) : 0;
   }
   return readable.DroppedLines;
 }
 
-std::optional<std::string> WriteTableText(std::string_view text,
-                                          const HighScoreTable& table) {
+std::optional<std::string> WriteTableText(std::string_view text, const HighScoreTable& table) {
   const ReadableIni readable = KeepReadableLines(text);
   CSimpleIniA ini;
   if (!Parse(readable.Text, ini)) return std::nullopt;

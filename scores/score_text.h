@@ -21,7 +21,6 @@ std::optional<int> ReadTableText(std::string_view text, HighScoreTable& table);
 // "HiScore" (made if missing), each with the comment it had; every other
 // section, key and comment is kept, lines that could not be read are left
 // out. Nothing when `text` could not be read at all.
-std::optional<std::string> WriteTableText(std::string_view text,
-                                          const HighScoreTable& table);
+std::optional<std::string> WriteTableText(std::string_view text, const HighScoreTable& table);
 
 }  // namespace scores

@@ -17,8 +17,8 @@ inline constexpr int kClearChannel = 2;
 inline constexpr int kStartChannel = kClearChannel;
 inline constexpr int kRiseChannel = 3;
 // The channels the cues use, as the mixer's Channels mask.
-inline constexpr unsigned kCueChannels = 1u << kLandChannelA | 1u << kLandChannelB | 1u << kClearChannel |
-                                         1u << kRiseChannel;
+inline constexpr unsigned kCueChannels =
+    1u << kLandChannelA | 1u << kLandChannelB | 1u << kClearChannel | 1u << kRiseChannel;
 
 class Cues {
  public:

@@ -29,8 +29,7 @@ void PaintFrame(const FramePieces& pieces, Surface& image) {
   // corner piece's right end, or the top row of a side piece.
   const int edgeWidth = w - lt.width() - pieces.Imagert.width();
   image.stretch(Rect{lt.width(), 0, edgeWidth, lt.height()}, lt, Rect{lt.width() - 3, 0, 2, lt.height()});
-  image.stretch(Rect{lb.width(), h - lb.height(), edgeWidth, lb.height()}, lb,
-                Rect{lb.width() - 3, 0, 2, lb.height()});
+  image.stretch(Rect{lb.width(), h - lb.height(), edgeWidth, lb.height()}, lb, Rect{lb.width() - 3, 0, 2, lb.height()});
   const int sideHeight = h - lt.height() - lb.height();
   image.stretch(Rect{0, lt.height(), pieces.Imagel.width(), sideHeight}, pieces.Imagel,
                 Rect{0, 0, pieces.Imagel.width(), 1});

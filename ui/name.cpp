@@ -37,8 +37,9 @@ void TNameform::FormCreate(const Tmainform& mainform) {
   auto& frame = window.add<platform::Image>(Rect{0, 0, DialogWidth, DialogHeight});
   mainform.PaintFrame(frame.picture());
 
-  auto& ok = window.add<platform::FlatButton>(Rect{56, 88, 73, 25}, std::nullopt,
-                                              platform::ButtonCaption{"OK", DialogFont(platform::Weight::Bold), WindowText});
+  auto& ok =
+      window.add<platform::FlatButton>(Rect{56, 88, 73, 25}, std::nullopt,
+                                       platform::ButtonCaption{"OK", DialogFont(platform::Weight::Bold), WindowText});
   ok.onClick = [this] { SpeedButton1Click(); };
 
   platform::LabelStyle prompt;

@@ -138,8 +138,10 @@ std::optional<std::string> Tmainform::FormClose() {
   std::optional<std::string> failure;
   if (iniFile) {
     const scores::SaveResult saved = iniFile->SaveHighScores(table);
-    if (!saved.Saved) failure = saved.Message;
-    else if (!saved.Message.empty()) std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
+    if (!saved.Saved)
+      failure = saved.Message;
+    else if (!saved.Message.empty())
+      std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
   }
   iniFile.reset();
   cues.FreeWaves();
@@ -216,8 +218,7 @@ std::int64_t Tmainform::TimeOfDayMs() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + millis;
 }
 

@@ -48,8 +48,7 @@ struct Picture {
 // Decodes an embedded picture with SDL's BMP reader, as the game does.
 Picture Load(std::string_view name) {
   const std::span<const std::uint8_t> bytes = Find(name);
-  SDL_Surface* loaded =
-      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (loaded == nullptr) {
     ADD_FAILURE() << name << ": " << SDL_GetError();
     return {};
@@ -63,8 +62,7 @@ Picture Load(std::string_view name) {
   }
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      pic.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
+    for (int x = 0; x < rgba->w; ++x) pic.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
   }
   SDL_FreeSurface(rgba);
   return pic;
@@ -94,15 +92,14 @@ TEST_P(PictureFormat, LoadsAtItsSizeWithTwentyFourBitPixels) {
   EXPECT_EQ(pic.bits, 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPicture, PictureFormat,
-    testing::Values(PictureCase{"komasrc", 96, 16}, PictureCase{"bk", 96, 208},
-                    PictureCase{"Image2", 108, 240}, PictureCase{"Image3", 24, 11},
-                    PictureCase{"Imagelt", 32, 21}, PictureCase{"Imagert", 32, 21},
-                    PictureCase{"Imagelb", 32, 6}, PictureCase{"Imagerb", 32, 6},
-                    PictureCase{"Imagel", 6, 15}, PictureCase{"Imager", 6, 15},
-                    PictureCase{"SpeedButton6", 16, 16}, PictureCase{"SpeedButton2", 16, 16}),
-    [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFormat,
+                         testing::Values(PictureCase{"komasrc", 96, 16}, PictureCase{"bk", 96, 208},
+                                         PictureCase{"Image2", 108, 240}, PictureCase{"Image3", 24, 11},
+                                         PictureCase{"Imagelt", 32, 21}, PictureCase{"Imagert", 32, 21},
+                                         PictureCase{"Imagelb", 32, 6}, PictureCase{"Imagerb", 32, 6},
+                                         PictureCase{"Imagel", 6, 15}, PictureCase{"Imager", 6, 15},
+                                         PictureCase{"SpeedButton6", 16, 16}, PictureCase{"SpeedButton2", 16, 16}),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- sprite strip
 
@@ -118,8 +115,7 @@ std::vector<Rgb> RimOf(const Picture& strip, int cell) {
       bool border = x == 0 || y == 0 || x == kCell - 1 || y == kCell - 1;
       for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
         const int nx = x + dx, ny = y + dy;
-        if (nx >= 0 && ny >= 0 && nx < kCell && ny < kCell && strip.At(cell * kCell + nx, ny) == kKey)
-          border = true;
+        if (nx >= 0 && ny >= 0 && nx < kCell && ny < kCell && strip.At(cell * kCell + nx, ny) == kKey) border = true;
       }
       if (border) rim.push_back(c);
     }
@@ -259,9 +255,7 @@ struct Slice {
   int length;
 };
 
-void PrintTo(const Slice& s, std::ostream* os) {
-  *os << s.name << (s.column ? " column " : " row ") << s.index;
-}
+void PrintTo(const Slice& s, std::ostream* os) { *os << s.name << (s.column ? " column " : " row ") << s.index; }
 
 std::vector<Rgb> Read(const Slice& s) {
   const Picture pic = Load(s.name);
@@ -280,11 +274,11 @@ TEST(FramePieces, StretchedSlicesJoinTheCornersSeamlessly) {
   const Slice top{"Imagelt", true, 29, 0, 21}, bottom{"Imagelb", true, 29, 0, 6};
   const Slice left{"Imagel", false, 0, 0, 6}, right{"Imager", false, 0, 0, 6};
   const std::vector<std::pair<Slice, Slice>> seams = {
-      {top, {"Imagelt", true, 30, 0, 21}},      {top, {"Imagelt", true, 31, 0, 21}},
-      {top, {"Imagert", true, 0, 0, 21}},       {bottom, {"Imagelb", true, 30, 0, 6}},
-      {bottom, {"Imagelb", true, 31, 0, 6}},    {bottom, {"Imagerb", true, 0, 0, 6}},
-      {left, {"Imagelt", false, 20, 0, 6}},     {left, {"Imagelb", false, 0, 0, 6}},
-      {right, {"Imagert", false, 20, 26, 6}},   {right, {"Imagerb", false, 0, 26, 6}},
+      {top, {"Imagelt", true, 30, 0, 21}},    {top, {"Imagelt", true, 31, 0, 21}},
+      {top, {"Imagert", true, 0, 0, 21}},     {bottom, {"Imagelb", true, 30, 0, 6}},
+      {bottom, {"Imagelb", true, 31, 0, 6}},  {bottom, {"Imagerb", true, 0, 0, 6}},
+      {left, {"Imagelt", false, 20, 0, 6}},   {left, {"Imagelb", false, 0, 0, 6}},
+      {right, {"Imagert", false, 20, 26, 6}}, {right, {"Imagerb", false, 0, 26, 6}},
   };
   for (const auto& [slice, neighbour] : seams) {
     SCOPED_TRACE(testing::PrintToString(slice) + " against " + testing::PrintToString(neighbour));

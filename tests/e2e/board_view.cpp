@@ -43,9 +43,9 @@ SpriteArt::SpriteArt(const std::filesystem::path& strip) {
     for (int x = 0; x < kSize * kSpriteCells; ++x) {
       const std::size_t at = offset + stored * stride + static_cast<std::size_t>(x) * 3;
       if (at + 2 >= bytes.size()) throw std::runtime_error("short sprite strip");
-      pixels_[x / kSize][y][x % kSize] = Rgb{static_cast<std::uint8_t>(bytes[at + 2]),
-                                             static_cast<std::uint8_t>(bytes[at + 1]),
-                                             static_cast<std::uint8_t>(bytes[at])};
+      pixels_[x / kSize][y][x % kSize] =
+          Rgb{static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+              static_cast<std::uint8_t>(bytes[at])};
     }
   }
 }
@@ -74,8 +74,7 @@ const SpriteArt& Sprites() {
 }
 
 std::optional<int> WellCell(const Image& window, int column, int row) {
-  return Sprites().cellAt(window, layout::kBoard.x + column * layout::kCell,
-                          layout::kBoard.y + row * layout::kCell);
+  return Sprites().cellAt(window, layout::kBoard.x + column * layout::kCell, layout::kBoard.y + row * layout::kCell);
 }
 
 std::vector<Point> WellBlocks(const Image& window, int cell, int belowY) {
@@ -97,8 +96,8 @@ std::vector<Point> FallingPair(const Image& window, int colour) {
 }
 
 bool SideBySide(const std::vector<Point>& pair, int leftX) {
-  return pair.size() == 2 && pair[0].y == pair[1].y &&
-         std::min(pair[0].x, pair[1].x) == leftX && std::max(pair[0].x, pair[1].x) == leftX + layout::kCell;
+  return pair.size() == 2 && pair[0].y == pair[1].y && std::min(pair[0].x, pair[1].x) == leftX &&
+         std::max(pair[0].x, pair[1].x) == leftX + layout::kCell;
 }
 
 bool Stacked(const std::vector<Point>& pair, int x) {

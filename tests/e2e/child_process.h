@@ -15,11 +15,11 @@ namespace e2e {
 
 struct Launch {
   std::vector<std::string> argv;
-  std::filesystem::path directory;           // empty: stay where we are
-  std::map<std::string, std::string> env;    // added to (or replacing) ours
-  std::filesystem::path stdoutFile;          // empty: /dev/null
-  std::filesystem::path stderrFile;          // empty: /dev/null
-  int passFd = -1;                           // kept open in the child under this number
+  std::filesystem::path directory;         // empty: stay where we are
+  std::map<std::string, std::string> env;  // added to (or replacing) ours
+  std::filesystem::path stdoutFile;        // empty: /dev/null
+  std::filesystem::path stderrFile;        // empty: /dev/null
+  int passFd = -1;                         // kept open in the child under this number
 };
 
 class ChildProcess {

@@ -3,8 +3,8 @@
 // its own (so its score file is the test's), started on the test's display.
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>

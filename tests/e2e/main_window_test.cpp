@@ -39,9 +39,7 @@ TEST(MainWindow, OpensCentredOnTheScreen) {
   for (const Screen screen : {Screen{1024, 768, 452, 250}, Screen{801, 601, 340, 167}}) ExpectOpensAt(screen);
 }
 
-TEST(MainWindow, OpensAtZeroOnAScreenSmallerThanItself) {
-  ExpectOpensAt(Screen{100, 200, 0, 0});
-}
+TEST(MainWindow, OpensAtZeroOnAScreenSmallerThanItself) { ExpectOpensAt(Screen{100, 200, 0, 0}); }
 
 TEST(MainWindow, ShowsTitleFrameGaugeAndPressEnter) {
   XDisplay display({});
@@ -59,8 +57,8 @@ TEST(MainWindow, ShowsTitleFrameGaugeAndPressEnter) {
   int stray = 0;
   for (int y = 0; y < kMainHeight; ++y) {
     for (int x = 0; x < kMainWidth; ++x) {
-      const bool allowed = std::any_of(std::begin(whiteAllowed), std::end(whiteAllowed),
-                                       [&](Rect r) { return Inside(r, x, y); });
+      const bool allowed =
+          std::any_of(std::begin(whiteAllowed), std::end(whiteAllowed), [&](Rect r) { return Inside(r, x, y); });
       if (!allowed && shot.at(x, y) == kWhite) {
         if (++stray <= 5) ADD_FAILURE() << "white pixel at window (" << x << ", " << y << ")";
       }
@@ -124,7 +122,8 @@ TEST(MainWindow, EnterStartsPlayAndTheKeysMoveTurnAndDropThePair) {
   ASSERT_TRUE(WaitFor([&] {
     const Image now = game.shot();
     return WellCell(now, target, kFirstSeededRow - 1) == 0 && WellCell(now, target, kFirstSeededRow - 2) == 0;
-  })) << "the pair did not land in column " << target;
+  })) << "the pair did not land in column "
+      << target;
 
   // The landed pair counts towards the next rise: two red columns.
   EXPECT_TRUE(WaitFor([&] {

@@ -26,9 +26,9 @@ void ExpectOnlyALeftDragOnTheTitleMoves(bool windowManager) {
 
   // Neither of these moves it; if one did, the window would end up off
   // by that drag after the left drag below, which is told by its end place.
-  hand.drag(3, x + 40, y + 10, 60, 40);                 // right button on the title
-  hand.drag(1, x + 94, y + 10, 60, 40);                 // left button beside the title
-  hand.drag(1, x + 60, y + 240, 60, 40);                // left button on the board
+  hand.drag(3, x + 40, y + 10, 60, 40);   // right button on the title
+  hand.drag(1, x + 94, y + 10, 60, 40);   // left button beside the title
+  hand.drag(1, x + 60, y + 240, 60, 40);  // left button on the board
 
   // The left drag on the title moves it by the drag's distance, following
   // the pointer while the button is still held.

@@ -19,8 +19,7 @@ void Player::click(int x, int y, int button) {
   run({"click", std::to_string(button)});
 }
 
-void Player::drag(int button, int fromX, int fromY, int dx, int dy,
-                  const std::function<void()>& whileHeld) {
+void Player::drag(int button, int fromX, int fromY, int dx, int dy, const std::function<void()>& whileHeld) {
   constexpr int kSteps = 8;
   moveTo(fromX, fromY);
   buttonDown(button);

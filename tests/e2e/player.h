@@ -26,8 +26,7 @@ class Player {
   // Presses at `from`, moves in small steps by (dx, dy), and lets go, as
   // a hand drags; the steps are paced, like a hand's. `whileHeld` runs
   // before the button is let go.
-  void drag(int button, int fromX, int fromY, int dx, int dy,
-            const std::function<void()>& whileHeld = {});
+  void drag(int button, int fromX, int fromY, int dx, int dy, const std::function<void()>& whileHeld = {});
 
  private:
   void run(std::vector<std::string> arguments);

@@ -36,16 +36,15 @@ std::string ReadDisplayNumber(int fd) {
   return ":" + text.substr(0, end);
 }
 
-std::optional<std::string> TextProperty(Display* display, Window window, const char* property,
-                                        Atom type) {
+std::optional<std::string> TextProperty(Display* display, Window window, const char* property, Atom type) {
   const Atom atom = XInternAtom(display, property, False);
   Atom actual = 0;
   int format = 0;
   unsigned long count = 0, remaining = 0;
   unsigned char* data = nullptr;
   std::optional<std::string> text;
-  if (XGetWindowProperty(display, window, atom, 0, 1024, False, type, &actual, &format, &count,
-                         &remaining, &data) == Success &&
+  if (XGetWindowProperty(display, window, atom, 0, 1024, False, type, &actual, &format, &count, &remaining, &data) ==
+          Success &&
       data && actual == type && format == 8) {
     text = std::string(reinterpret_cast<const char*>(data), count);
   }
@@ -75,8 +74,7 @@ void Describe(Display* display, Window window, std::vector<TopWindow>& into) {
   top.id = window;
   top.viewable = attributes.map_state == IsViewable;
   Window child = 0;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &top.bounds.x,
-                        &top.bounds.y, &child);
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &top.bounds.x, &top.bounds.y, &child);
   top.bounds.w = attributes.width;
   top.bounds.h = attributes.height;
   XClassHint hint{};
@@ -140,7 +138,13 @@ XDisplay::XDisplay(Options options) : options_(options) {
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   Launch xvfb;
   // -displayfd: the server picks a free display number and tells us.
-  xvfb.argv = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-nolisten", "tcp", "-screen", "0",
+  xvfb.argv = {"Xvfb",
+               "-displayfd",
+               std::to_string(pipeFds[1]),
+               "-nolisten",
+               "tcp",
+               "-screen",
+               "0",
                std::to_string(options.width) + "x" + std::to_string(options.height) + "x24"};
   xvfb.passFd = pipeFds[1];
   server_ = ChildProcess(xvfb);
@@ -167,9 +171,8 @@ XDisplay::XDisplay(Options options) : options_(options) {
       int format = 0;
       unsigned long count = 0, remaining = 0;
       unsigned char* data = nullptr;
-      const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
-                                            XA_WINDOW, &type, &format, &count, &remaining,
-                                            &data) == Success &&
+      const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
+                                            &format, &count, &remaining, &data) == Success &&
                          count == 1;
       if (data) XFree(data);
       return found;
@@ -201,9 +204,8 @@ Image XDisplay::grab(Rect area) {
   image.height = area.h;
   image.pixels.assign(static_cast<std::size_t>(area.w) * area.h, kBlack);
   if (x1 <= x0 || y1 <= y0) return image;
-  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), x0, y0,
-                           static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0), AllPlanes,
-                           ZPixmap);
+  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), x0, y0, static_cast<unsigned>(x1 - x0),
+                           static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
   if (!shot) return image;
   const int rs = Shift(shot->red_mask), gs = Shift(shot->green_mask), bs = Shift(shot->blue_mask);
   for (int y = y0; y < y1; ++y) {

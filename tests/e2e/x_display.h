@@ -42,7 +42,7 @@ struct TopWindow {
   unsigned long id = 0;  // the client window, not a manager's frame
   std::string name;      // _NET_WM_NAME, else WM_NAME
   std::string resName, resClass;
-  Rect bounds;           // on the screen
+  Rect bounds;  // on the screen
   bool viewable = false;
 };
 

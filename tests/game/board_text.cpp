@@ -18,7 +18,10 @@ std::int32_t CodeOf(char c) {
   switch (c) {
     case '.': return CellEmpty;
     case '#': return CellGarbage;
-    case '0': case '1': case '2': case '3': return c - '0';
+    case '0':
+    case '1':
+    case '2':
+    case '3': return c - '0';
     default: throw std::invalid_argument(std::string("unknown cell character ") + c);
   }
 }

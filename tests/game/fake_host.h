@@ -52,9 +52,7 @@ class FakeHost : public game::GameHost {
     log.push_back(enabled ? "tick on" : "tick off");
     tickEnabled = enabled;
   }
-  void LandCue(game::Lander block) override {
-    log.push_back(block == game::Lander::BlockA ? "land A" : "land B");
-  }
+  void LandCue(game::Lander block) override { log.push_back(block == game::Lander::BlockA ? "land A" : "land B"); }
   void ClearCue() override { log.push_back("clear"); }
   void RiseCue() override { log.push_back("rise"); }
   void Sleep(int milliseconds) override { log.push_back("sleep " + std::to_string(milliseconds)); }

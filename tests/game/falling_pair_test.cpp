@@ -52,11 +52,11 @@ TEST_F(FallingPair, ANearlyEmptyWellUsuallyOffersAPairOfItsOwnColour) {
     std::int32_t colour;  // when helped; -1 for "the random roll of A"
   };
   const Case cases[] = {
-      {"2.....\n1...3.", false, true, 3},       // rightmost column holding a colour, topmost colour
+      {"2.....\n1...3.", false, true, 3},  // rightmost column holding a colour, topmost colour
       {"....0.\n....3.\n2###..", false, true, 0},
-      {"..##..\n.###..", false, true, -1},      // garbage alone: both take A's roll
-      {"2.....\n1...3.", true, false, 0},       // one spawn in five gets no help
-      {"012301\n1.....", false, false, 0},      // seven blocks: no help
+      {"..##..\n.###..", false, true, -1},  // garbage alone: both take A's roll
+      {"2.....\n1...3.", true, false, 0},   // one spawn in five gets no help
+      {"012301\n1.....", false, false, 0},  // seven blocks: no help
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.well);
@@ -81,8 +81,8 @@ struct LandingCase {
   const char* name;
   const char* well;
   int x, y, speed;
-  int landedY;          // the block's Y once landed
-  const char* after;    // the well afterwards
+  int landedY;        // the block's Y once landed
+  const char* after;  // the well afterwards
 };
 
 TEST_F(FallingPair, ABlockLandsOnTheFloorOnABlockOrAboveAnOverlap) {

@@ -100,7 +100,8 @@ TEST_F(GroupSearch, RemovingTakesGarbageByEdgeContactOnly) {
       #.....
       ......
       ....#.
-      ......)")) << "touching garbage goes; garbage beyond it and at corners stays";
+      ......)"))
+      << "touching garbage goes; garbage beyond it and at corners stays";
 }
 
 TEST_F(GroupSearch, RemovingWithNothingMarkedChangesNothing) {

@@ -58,8 +58,9 @@ TEST_F(Keys, AShiftTestsOneCellBesideTheLeadingBlock) {
       {"left wall", "......", KeyLeft, 16, 40, 0, 40, false},
       {"right wall", "......", KeyRight, 80, 40, 64, 40, false},
       {"left into a free column", "......", KeyLeft, 48, 40, 32, 40, true},
-      {"right blocked beside BlockA's lower row", "....#.\n....#.\n....#.\n....#.\n....#.\n....#.\n....#.\n"
-                                                  "....#.\n....#.\n....#.\n....#.",
+      {"right blocked beside BlockA's lower row",
+       "....#.\n....#.\n....#.\n....#.\n....#.\n....#.\n....#.\n"
+       "....#.\n....#.\n....#.\n....#.",
        KeyRight, 48, 40, 32, 40, false},
       // BlockA at Y 35 with BlockB below at 51: only row 3 is looked at.
       {"row 4 beside BlockB does not count", nullptr, KeyLeft, 48, 35, 48, 51, true, 2, 4},
@@ -141,8 +142,8 @@ TEST_F(Keys, DownDropsThePairWithinOneKeyPress) {
 }
 
 TEST_F(Keys, ADropThatEndsTheGameStopsThereAndAsksOnce) {
-  Playing("...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..",
-          48, -16, 32, -16);
+  Playing("...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..\n...#..", 48,
+          -16, 32, -16);
   FormKeyDown(game, KeyDown);
   EXPECT_EQ(host.endGames, 1);
   EXPECT_TRUE(game.Stopped);

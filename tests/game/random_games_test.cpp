@@ -64,8 +64,8 @@ class RandomPlayer {
   }
 
   int RandomKey() {
-    static constexpr int keys[] = {input::KeyLeft, input::KeyRight, input::KeyUp, input::KeyDown,
-                                   input::KeyDown, input::KeyEnter, 65};
+    static constexpr int keys[] = {
+        input::KeyLeft, input::KeyRight, input::KeyUp, input::KeyDown, input::KeyDown, input::KeyEnter, 65};
     return keys[Uniform(static_cast<int>(std::size(keys)))];
   }
 

@@ -37,10 +37,9 @@ TEST_F(Resolution, OneLandingClearsAGroupThenAChainLink) {
 
   EXPECT_EQ(AdvanceBlocks(game), 0);
 
-  EXPECT_EQ(host.log, (Log{"sleep 30", "land B",
-                           "clear", "draw", "pump", "sleep 600", "draw", "pump",   // first clear
-                           "clear", "draw", "pump", "sleep 600", "draw", "pump",   // chain link
-                           "sleep 600", "draw", "pump",                            // empty pass
+  EXPECT_EQ(host.log, (Log{"sleep 30", "land B", "clear", "draw", "pump", "sleep 600", "draw", "pump",  // first clear
+                           "clear", "draw", "pump", "sleep 600", "draw", "pump",                        // chain link
+                           "sleep 600", "draw", "pump",                                                 // empty pass
                            "draw"}));
   EXPECT_EQ(scoreAtPumps, (std::vector<std::int32_t>{16, 16, 592, 592, 592}));
   EXPECT_EQ(resolvingAtPumps, (std::vector<bool>(5, true)));
@@ -50,7 +49,9 @@ TEST_F(Resolution, OneLandingClearsAGroupThenAChainLink) {
 }
 
 TEST(ChainPoints, GrowWithTheSquareOfTheGroupAndTheLink) {
-  const struct { int removed, chain, points; } cases[] = {
+  const struct {
+    int removed, chain, points;
+  } cases[] = {
       {3, 1, 576}, {4, 2, 2048}, {5, 3, 4800}, {3, 2, 1152}, {78, 1, 389376},
   };
   for (const auto& c : cases) EXPECT_EQ(ChainPoints(c.removed, c.chain), c.points) << c.removed << " x" << c.chain;

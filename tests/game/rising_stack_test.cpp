@@ -13,7 +13,9 @@ class RisingStack : public GameTest {};
 
 TEST_F(RisingStack, EachDifficultyStepRaisesTheSpeedAndSomeShortenThePeriod) {
   // FallSpeed and RisePeriod after the k-th step from a reset to 3.
-  const struct { int step, fallSpeed, risePeriod; } expected[] = {
+  const struct {
+    int step, fallSpeed, risePeriod;
+  } expected[] = {
       {1, 4, 13}, {2, 5, 11}, {4, 7, 11}, {5, 8, 8}, {8, 11, 8}, {9, 12, 6}, {12, 15, 6}, {13, 15, 4}, {20, 15, 4},
   };
   game.FallSpeed = 3;
@@ -34,7 +36,9 @@ TEST_F(RisingStack, EachDifficultyStepRaisesTheSpeedAndSomeShortenThePeriod) {
 }
 
 TEST_F(RisingStack, ShorterPeriodsCapTheRiseCounterBelowThem) {
-  const struct { int speedBefore, counterBefore, counterAfter, periodAfter; } cases[] = {
+  const struct {
+    int speedBefore, counterBefore, counterAfter, periodAfter;
+  } cases[] = {
       {4, 12, 10, 11}, {4, 4, 4, 11}, {7, 10, 7, 8}, {11, 7, 5, 6}, {15, 13, 3, 4}, {15, 2, 2, 4}, {5, 9, 9, 13},
   };
   for (const auto& c : cases) {
@@ -69,7 +73,8 @@ TEST_F(RisingStack, ARiseShiftsEveryColumnUpAndLetsInGarbage) {
       1.....
       2.....
       3.2...
-      ######)")) << "gaps move up with the column";
+      ######)"))
+      << "gaps move up with the column";
   EXPECT_EQ(game.board.code(3, -1), 1) << "the hidden rows are not shifted";
   EXPECT_EQ(host.log, (Log{"draw", "rise"}));
 }

@@ -129,11 +129,19 @@ TEST_F(Tick, EachWayAGameEnds) {
   const Case cases[] = {
       {"empty well", "......", -1, 0, false, {"tick off", "end game", "tick on"}},
       {"block in row -1", "....1.", 4, 0, true, {"draw", "end game"}},
-      {"rise into the top row", "1.....\n1.....\n1.....\n1.....\n1.....\n1.....\n1.....\n"
-                                "1.....\n1.....\n1.....\n1.....\n1.....\n1.....", -1, 13, true,
+      {"rise into the top row",
+       "1.....\n1.....\n1.....\n1.....\n1.....\n1.....\n1.....\n"
+       "1.....\n1.....\n1.....\n1.....\n1.....\n1.....",
+       -1,
+       13,
+       true,
        {"draw", "end game", "draw"}},
-      {"rise before a block in row -1", "#.....\n#.....\n#.....\n#.....\n#.....\n#.....\n#.....\n"
-                                        "#.....\n#.....\n#.....\n#.....\n#.....\n#.....", 2, 13, true,
+      {"rise before a block in row -1",
+       "#.....\n#.....\n#.....\n#.....\n#.....\n#.....\n#.....\n"
+       "#.....\n#.....\n#.....\n#.....\n#.....\n#.....",
+       2,
+       13,
+       true,
        {"draw", "end game", "draw"}},
   };
   for (const Case& c : cases) {

@@ -110,19 +110,15 @@ TEST_P(LabelLayout, PlacesEachLine) {
 // is 11 x 10. The label is 60 x 40 at (10, 5).
 INSTANTIATE_TEST_SUITE_P(
     Alignments, LabelLayout,
-    ::testing::Values(
-        LabelCase{"Left", Align::Left, false, "ab", {10, 6, 11, 10}, {}},
-        LabelCase{"Right", Align::Right, false, "ab", {58, 6, 11, 10}, {}},
-        LabelCase{"Centre", Align::Centre, false, "ab", {34, 6, 11, 10}, {}},
-        LabelCase{"CentredVertically", Align::Left, true, "ab", {10, 20, 11, 10}, {}},
-        LabelCase{"TwoLinesVertically", Align::Left, true, "ab\rc", {10, 14, 11, 10},
-                  {10, 26, 5, 10}},
-        LabelCase{"CarriageReturnLeft", Align::Left, false, "ab\rc\r", {10, 6, 11, 10},
-                  {10, 18, 5, 10}},
-        LabelCase{"CarriageReturnRight", Align::Right, false, "ab\rc", {58, 6, 11, 10},
-                  {64, 18, 5, 10}},
-        LabelCase{"CarriageReturnCentre", Align::Centre, false, "abcd\rc", {28, 6, 23, 10},
-                  {37, 18, 5, 10}}),
+    ::testing::Values(LabelCase{"Left", Align::Left, false, "ab", {10, 6, 11, 10}, {}},
+                      LabelCase{"Right", Align::Right, false, "ab", {58, 6, 11, 10}, {}},
+                      LabelCase{"Centre", Align::Centre, false, "ab", {34, 6, 11, 10}, {}},
+                      LabelCase{"CentredVertically", Align::Left, true, "ab", {10, 20, 11, 10}, {}},
+                      LabelCase{"TwoLinesVertically", Align::Left, true, "ab\rc", {10, 14, 11, 10}, {10, 26, 5, 10}},
+                      LabelCase{"CarriageReturnLeft", Align::Left, false, "ab\rc\r", {10, 6, 11, 10}, {10, 18, 5, 10}},
+                      LabelCase{"CarriageReturnRight", Align::Right, false, "ab\rc", {58, 6, 11, 10}, {64, 18, 5, 10}},
+                      LabelCase{
+                          "CarriageReturnCentre", Align::Centre, false, "abcd\rc", {28, 6, 23, 10}, {37, 18, 5, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, RightAlignedLabelKeepsItsRightEdgeAsTheTextChanges) {
@@ -221,14 +217,13 @@ TEST_P(FlatButtonClicks, ClickOnlyOnLeftReleaseInside) {
   EXPECT_EQ(clicks_, c.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, FlatButtonClicks,
-    ::testing::Values(ClickCase{"InsideInside", 12, 12, 20, 20, SDL_BUTTON_LEFT, 1},
-                      ClickCase{"InsideOutside", 12, 12, 40, 40, SDL_BUTTON_LEFT, 0},
-                      ClickCase{"OutsideInside", 40, 40, 12, 12, SDL_BUTTON_LEFT, 0},
-                      ClickCase{"RightButton", 12, 12, 12, 12, SDL_BUTTON_RIGHT, 0},
-                      ClickCase{"MiddleButton", 12, 12, 12, 12, SDL_BUTTON_MIDDLE, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, FlatButtonClicks,
+                         ::testing::Values(ClickCase{"InsideInside", 12, 12, 20, 20, SDL_BUTTON_LEFT, 1},
+                                           ClickCase{"InsideOutside", 12, 12, 40, 40, SDL_BUTTON_LEFT, 0},
+                                           ClickCase{"OutsideInside", 40, 40, 12, 12, SDL_BUTTON_LEFT, 0},
+                                           ClickCase{"RightButton", 12, 12, 12, 12, SDL_BUTTON_RIGHT, 0},
+                                           ClickCase{"MiddleButton", 12, 12, 12, 12, SDL_BUTTON_MIDDLE, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Something typed into the box: a key or a piece of text.
 using Typing = std::variant<SDL_Keycode, const char*>;
@@ -280,8 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LeftThenTypeInTheMiddle", "Fo", {SDLK_END, SDLK_LEFT, "x"}, "Fxo", 2},
         EditCase{"RightCollapsesToTheEnd", "ab", {SDLK_RIGHT, "c"}, "abc", 3},
         EditCase{"HomeStopsAtZero", "ab", {SDLK_HOME, SDLK_LEFT, SDLK_BACKSPACE}, "ab", 0},
-        EditCase{"CharactersNotBytes", "", {"\xC3\xA9", "\xC3\xBC", "\xC3\x9F", "x"},
-                 "\xC3\xA9\xC3\xBC\xC3\x9F", 3}),
+        EditCase{"CharactersNotBytes", "", {"\xC3\xA9", "\xC3\xBC", "\xC3\x9F", "x"}, "\xC3\xA9\xC3\xBC\xC3\x9F", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, EditBoxShowsItsSelectionUntilTheCaretMoves) {

@@ -11,8 +11,7 @@ namespace {
 constexpr int kSide = 32;
 
 Rgb PaletteColour(int i) {
-  return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
-          static_cast<std::uint8_t>(i / 2)};
+  return {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i / 2)};
 }
 int IndexAt(int x, int y) { return (x + 7 * y) % 256; }
 bool ClearAt(int x, int y) { return x < y || x == 31; }  // see-through in the AND mask

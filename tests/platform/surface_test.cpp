@@ -15,8 +15,9 @@ Surface Numbered(int w, int h) {
   Surface s(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      s.setPixel(x, y, {static_cast<std::uint8_t>(16 * x + 1), static_cast<std::uint8_t>(16 * y + 2),
-                        static_cast<std::uint8_t>(0xA0 + x + y)});
+      s.setPixel(x, y,
+                 {static_cast<std::uint8_t>(16 * x + 1), static_cast<std::uint8_t>(16 * y + 2),
+                  static_cast<std::uint8_t>(0xA0 + x + y)});
     }
   }
   return s;
@@ -28,9 +29,8 @@ void ExpectSame(const Surface& actual, const Surface& expected) {
   for (int y = 0; y < actual.height(); ++y) {
     for (int x = 0; x < actual.width(); ++x) {
       const Rgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-      ASSERT_EQ(a, e) << "at (" << x << ", " << y << "): got " << int{a.r} << "," << int{a.g}
-                      << "," << int{a.b} << " expected " << int{e.r} << "," << int{e.g} << ","
-                      << int{e.b};
+      ASSERT_EQ(a, e) << "at (" << x << ", " << y << "): got " << int{a.r} << "," << int{a.g} << "," << int{a.b}
+                      << " expected " << int{e.r} << "," << int{e.g} << "," << int{e.b};
     }
   }
 }
@@ -38,10 +38,8 @@ void ExpectSame(const Surface& actual, const Surface& expected) {
 Rgb Combine(Rgb d, Rgb s, RasterOp op) {
   switch (op) {
     case RasterOp::Copy: return s;
-    case RasterOp::And:
-      return {std::uint8_t(d.r & s.r), std::uint8_t(d.g & s.g), std::uint8_t(d.b & s.b)};
-    case RasterOp::Xor:
-      return {std::uint8_t(d.r ^ s.r), std::uint8_t(d.g ^ s.g), std::uint8_t(d.b ^ s.b)};
+    case RasterOp::And: return {std::uint8_t(d.r & s.r), std::uint8_t(d.g & s.g), std::uint8_t(d.b & s.b)};
+    case RasterOp::Xor: return {std::uint8_t(d.r ^ s.r), std::uint8_t(d.g ^ s.g), std::uint8_t(d.b ^ s.b)};
   }
   return {};
 }
@@ -52,8 +50,7 @@ TEST(SurfaceRasterOp, CombinesChannelByChannel) {
     Rgb expected;
   };
   const Rgb destination{0x12, 0xF0, 0x0F}, source{0xFF, 0x35, 0xAA};
-  for (const Case& c : {Case{RasterOp::Copy, {0xFF, 0x35, 0xAA}},
-                        Case{RasterOp::And, {0x12, 0x30, 0x0A}},
+  for (const Case& c : {Case{RasterOp::Copy, {0xFF, 0x35, 0xAA}}, Case{RasterOp::And, {0x12, 0x30, 0x0A}},
                         Case{RasterOp::Xor, {0xED, 0xC5, 0xA5}}}) {
     Surface dst(3, 1, destination);
     const Surface src(2, 2, source);
@@ -90,24 +87,22 @@ TEST(SurfaceTransfer, ClipsAtBothSurfacesEdges) {
     Rect from;
   };
   const Case cases[] = {
-      {1, 1, {0, 0, 3, 3}},    // fully inside
-      {-2, -1, {0, 0, 4, 3}},  // off the destination's top-left
-      {4, 3, {0, 0, 4, 3}},    // off the destination's bottom-right
-      {-1, 4, {1, 0, 3, 3}},   // left and bottom
-      {0, 0, {-2, -1, 4, 3}},  // source area starting before the source
-      {1, 1, {2, 1, 5, 5}},    // source area running past the source
-      {-3, -3, {-1, -1, 9, 9}},
-      {7, 0, {0, 0, 2, 2}},   // entirely off the destination
-      {0, 0, {5, 0, 2, 2}},   // entirely off the source
-      {0, 0, {0, 0, 0, 3}},   // empty
-      {0, 0, {0, 0, 3, -2}},  // negative size
+      {1, 1, {0, 0, 3, 3}},                            // fully inside
+      {-2, -1, {0, 0, 4, 3}},                          // off the destination's top-left
+      {4, 3, {0, 0, 4, 3}},                            // off the destination's bottom-right
+      {-1, 4, {1, 0, 3, 3}},                           // left and bottom
+      {0, 0, {-2, -1, 4, 3}},                          // source area starting before the source
+      {1, 1, {2, 1, 5, 5}},                            // source area running past the source
+      {-3, -3, {-1, -1, 9, 9}}, {7, 0, {0, 0, 2, 2}},  // entirely off the destination
+      {0, 0, {5, 0, 2, 2}},                            // entirely off the source
+      {0, 0, {0, 0, 0, 3}},                            // empty
+      {0, 0, {0, 0, 3, -2}},                           // negative size
   };
   const Surface source = Numbered(4, 3);
   for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Xor}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " at (" << c.x << ", "
-                                      << c.y << ") from (" << c.from.x << ", " << c.from.y << ", "
-                                      << c.from.w << ", " << c.from.h << ")");
+      SCOPED_TRACE(testing::Message() << "op " << static_cast<int>(op) << " at (" << c.x << ", " << c.y << ") from ("
+                                      << c.from.x << ", " << c.from.y << ", " << c.from.w << ", " << c.from.h << ")");
       Surface actual(6, 5, {0x5A, 0xC3, 0x96});
       Surface expected = actual;
       for (int j = 0; j < c.from.h; ++j) {
@@ -159,8 +154,7 @@ TEST(SurfaceStretch, RepeatsPixelsWithoutSmoothing) {
   const Surface source = Numbered(4, 3);
   const Case cases[] = {
       // A 2-column slice across a wide strip: each column repeated five times.
-      {{1, 0, 10, 1}, {1, 2, 2, 1}, {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2},
-                                     {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}},
+      {{1, 0, 10, 1}, {1, 2, 2, 1}, {{1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}}},
       // A 1-row slice down a tall strip.
       {{3, 0, 2, 4}, {2, 1, 2, 1}, {{2, 1}, {3, 1}, {2, 1}, {3, 1}, {2, 1}, {3, 1}, {2, 1}, {3, 1}}},
       // An uneven ratio: 3 columns onto 7.
@@ -203,11 +197,21 @@ TEST(SurfaceDrawing, FillAndLineExcludeTheirEnds) {
   };
   static constexpr Rgb kInk{255, 0, 0};
   const Case cases[] = {
-      {"fill", [](Surface& s) { s.fill({1, 1, 3, 2}, kInk); },
+      {"fill",
+       [](Surface& s) {
+         s.fill({1, 1, 3, 2}, kInk);
+       },
        {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}},
-      {"fill clipped", [](Surface& s) { s.fill({-1, 3, 3, 9}, kInk); },
+      {"fill clipped",
+       [](Surface& s) {
+         s.fill({-1, 3, 3, 9}, kInk);
+       },
        {{0, 3}, {1, 3}, {0, 4}, {1, 4}}},
-      {"empty fill", [](Surface& s) { s.fill({2, 2, 0, 3}, kInk); }, {}},
+      {"empty fill",
+       [](Surface& s) {
+         s.fill({2, 2, 0, 3}, kInk);
+       },
+       {}},
       {"down", [](Surface& s) { s.line(2, 1, 2, 4, kInk); }, {{2, 1}, {2, 2}, {2, 3}}},
       {"up", [](Surface& s) { s.line(2, 4, 2, 1, kInk); }, {{2, 4}, {2, 3}, {2, 2}}},
       {"right", [](Surface& s) { s.line(1, 0, 4, 0, kInk); }, {{1, 0}, {2, 0}, {3, 0}}},
@@ -255,9 +259,9 @@ std::vector<std::uint8_t> SmallBmp(std::int32_t height = 2) {
   put32(0), put32(32), put32(2835), put32(2835), put32(0), put32(0);
   for (int stored = 0; stored < 2; ++stored) {
     for (int x = 0; x < 5; ++x) {
-      b.push_back(static_cast<std::uint8_t>(10 * x + stored));  // blue
-      b.push_back(static_cast<std::uint8_t>(100 + stored));     // green
-      b.push_back(static_cast<std::uint8_t>(x == 2 ? 255 : 7)); // red
+      b.push_back(static_cast<std::uint8_t>(10 * x + stored));   // blue
+      b.push_back(static_cast<std::uint8_t>(100 + stored));      // green
+      b.push_back(static_cast<std::uint8_t>(x == 2 ? 255 : 7));  // red
     }
     b.push_back(0xEE);  // padding, never a pixel
   }
@@ -271,8 +275,8 @@ TEST(SurfaceFromBmp, ReadsBottomUpRowsWithPadding) {
   for (int y = 0; y < 2; ++y) {
     const int stored = 1 - y;
     for (int x = 0; x < 5; ++x) {
-      EXPECT_EQ(s.pixel(x, y), (Rgb{std::uint8_t(x == 2 ? 255 : 7), std::uint8_t(100 + stored),
-                                    std::uint8_t(10 * x + stored)}))
+      EXPECT_EQ(s.pixel(x, y),
+                (Rgb{std::uint8_t(x == 2 ? 255 : 7), std::uint8_t(100 + stored), std::uint8_t(10 * x + stored)}))
           << x << ", " << y;
     }
   }

@@ -28,12 +28,19 @@ class EventLoopTest : public testing::WindowTest {
 };
 
 TEST_F(EventLoopTest, KeyTable) {
-  const std::vector<std::pair<SDL_Keycode, Key>> table = {
-      {SDLK_RETURN, Key::Enter},   {SDLK_KP_ENTER, Key::Enter}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},        {SDLK_a, Key::Other},        {SDLK_ESCAPE, Key::Other},
-      {SDLK_KP_4, Key::Other}};
+  const std::vector<std::pair<SDL_Keycode, Key>> table = {{SDLK_RETURN, Key::Enter},
+                                                          {SDLK_KP_ENTER, Key::Enter},
+                                                          {SDLK_LEFT, Key::Left},
+                                                          {SDLK_RIGHT, Key::Right},
+                                                          {SDLK_UP, Key::Up},
+                                                          {SDLK_DOWN, Key::Down},
+                                                          {SDLK_BACKSPACE, Key::Backspace},
+                                                          {SDLK_DELETE, Key::Delete},
+                                                          {SDLK_HOME, Key::Home},
+                                                          {SDLK_END, Key::End},
+                                                          {SDLK_a, Key::Other},
+                                                          {SDLK_ESCAPE, Key::Other},
+                                                          {SDLK_KP_4, Key::Other}};
   for (const auto& [keycode, key] : table) EXPECT_EQ(KeyFromKeycode(keycode), key) << keycode;
 }
 
@@ -75,7 +82,7 @@ TEST_F(EventLoopTest, WindowSeesKeysBeforeTheFocusedControl) {
   Window window(loop, 100, 40);
   EditBox& box = window.add<EditBox>(Rect{0, 0, 60, 20}, font_);
   box.setText("Foo");
-  window.show();  // selects the whole text
+  window.show();                                   // selects the whole text
   std::vector<std::pair<std::string, bool>> seen;  // the box's text, the repeat flag
   std::vector<Key> released;
   window.onKeyDown = [&](Key, bool repeat) { seen.emplace_back(box.text(), repeat); };
@@ -233,8 +240,8 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
   for (auto [x, y] : {std::pair{0, 0}, {11, 6}, {29, 19}}) {
     Uint8 r, g, b;
     Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch +
-                            x * screen->format->BytesPerPixel, screen->format->BytesPerPixel);
+    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * screen->format->BytesPerPixel,
+                screen->format->BytesPerPixel);
     SDL_GetRGB(value, screen->format, &r, &g, &b);
     const Rgb expected = window.picture().pixel(x, y);
     EXPECT_EQ((Rgb{r, g, b}), expected) << x << "," << y;
@@ -246,8 +253,8 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
 TEST_F(EventLoopTest, CopyToScreenInEveryLayout) {
   Surface picture(6, 4, Rgb{10, 20, 30});
   picture.setPixel(2, 1, Rgb{255, 0, 128});
-  for (Uint32 format : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888,
-                        SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGR24}) {
+  for (Uint32 format :
+       {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGR24}) {
     SCOPED_TRACE(SDL_GetPixelFormatName(format));
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, format);
     ASSERT_NE(screen, nullptr);
@@ -255,9 +262,7 @@ TEST_F(EventLoopTest, CopyToScreenInEveryLayout) {
     CopyToScreen(picture, {1, 1, 3, 2}, screen);
     SDL_Surface* plain = SDL_ConvertSurfaceFormat(screen, SDL_PIXELFORMAT_ARGB8888, 0);
     ASSERT_NE(plain, nullptr);
-    auto at = [&](int x, int y) {
-      return static_cast<const Uint32*>(plain->pixels)[y * plain->pitch / 4 + x];
-    };
+    auto at = [&](int x, int y) { return static_cast<const Uint32*>(plain->pixels)[y * plain->pitch / 4 + x]; };
     EXPECT_EQ(at(2, 1), 0xFFFF0080u);
     EXPECT_EQ(at(3, 2), 0xFF0A141Eu);
     EXPECT_EQ(at(0, 0) & 0x00FFFFFFu, 0u);

@@ -60,8 +60,7 @@ class WindowTest : public ::testing::Test {
     std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
     SDL_PushEvent(&e);
   }
-  static void PushButton(const Window& window, bool down, int x, int y,
-                         Uint8 button = SDL_BUTTON_LEFT) {
+  static void PushButton(const Window& window, bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = window.id();

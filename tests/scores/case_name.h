@@ -13,8 +13,7 @@ struct ByWhat {
   template <class Case>
   std::string operator()(const testing::TestParamInfo<Case>& info) const {
     std::string name;
-    for (const char c : std::string(info.param.what))
-      name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
   }
 };

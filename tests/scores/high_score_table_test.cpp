@@ -50,22 +50,14 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.what; }
 
-
 const PlaceCase kPlaceCases[] = {
-    {"default table, score 0 takes place 1", {0, 0, 0, 0, 0, 0}, 0, 0,
-     {0, 0, 0, 0, 0, 0}, "NABCDE"},
-    {"equal to third goes above it", {60, 50, 40, 30, 20, 10}, 40, 2,
-     {60, 50, 40, 40, 30, 20}, "ABNCDE"},
-    {"below the sixth asks nothing", {60, 50, 40, 30, 20, 10}, 9, -1,
-     {60, 50, 40, 30, 20, 10}, "ABCDEF"},
-    {"equal to the sixth replaces it", {60, 50, 40, 30, 20, 10}, 10, 5,
-     {60, 50, 40, 30, 20, 10}, "ABCDEN"},
-    {"best score goes first", {60, 50, 40, 30, 20, 10}, 1000, 0,
-     {1000, 60, 50, 40, 30, 20}, "NABCDE"},
-    {"unsorted table: first entry it equals or beats", {5, 90, 3, 70, 1, 0},
-     4, 2, {5, 90, 4, 3, 70, 1}, "ABNCDE"},
-    {"negative scores compare as signed", {0, -5, -10, -20, -30, -40}, -7, 2,
-     {0, -5, -7, -10, -20, -30}, "ABNCDE"},
+    {"default table, score 0 takes place 1", {0, 0, 0, 0, 0, 0}, 0, 0, {0, 0, 0, 0, 0, 0}, "NABCDE"},
+    {"equal to third goes above it", {60, 50, 40, 30, 20, 10}, 40, 2, {60, 50, 40, 40, 30, 20}, "ABNCDE"},
+    {"below the sixth asks nothing", {60, 50, 40, 30, 20, 10}, 9, -1, {60, 50, 40, 30, 20, 10}, "ABCDEF"},
+    {"equal to the sixth replaces it", {60, 50, 40, 30, 20, 10}, 10, 5, {60, 50, 40, 30, 20, 10}, "ABCDEN"},
+    {"best score goes first", {60, 50, 40, 30, 20, 10}, 1000, 0, {1000, 60, 50, 40, 30, 20}, "NABCDE"},
+    {"unsorted table: first entry it equals or beats", {5, 90, 3, 70, 1, 0}, 4, 2, {5, 90, 4, 3, 70, 1}, "ABNCDE"},
+    {"negative scores compare as signed", {0, -5, -10, -20, -30, -40}, -7, 2, {0, -5, -7, -10, -20, -30}, "ABNCDE"},
 };
 
 class RecordHighScoreTest : public testing::TestWithParam<PlaceCase> {};
@@ -87,9 +79,7 @@ TEST_P(RecordHighScoreTest, PlacesScoreAndShiftsTheRest) {
   EXPECT_EQ(names, c.namesAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScorePlaces, RecordHighScoreTest,
-                         testing::ValuesIn(kPlaceCases),
-                         testing_cases::ByWhat());
+INSTANTIATE_TEST_SUITE_P(ScorePlaces, RecordHighScoreTest, testing::ValuesIn(kPlaceCases), testing_cases::ByWhat());
 
 TEST(RecordHighScore, CaptionFlagsTheDialogWhileItShows) {
   HighScoreTable table;
@@ -163,11 +153,11 @@ TEST(DisplayName, ShowsAnyNameSafely) {
       {"A\rB", "A?B"},
       {"A\nB\tC", "A?B?C"},
       {std::string("A\0B", 3), "A?B"},
-      {"\x7F\xC2\x85", "??"},            // DEL and a C1 control
-      {"\xFF\xC3", "??"},                // not UTF-8
-      {"\xC0\xAF", "??"},                // overlong
-      {"\xED\xA0\x80", "???"},           // surrogate
-      {"12345678", "12345678"},          // fits exactly
+      {"\x7F\xC2\x85", "??"},    // DEL and a C1 control
+      {"\xFF\xC3", "??"},        // not UTF-8
+      {"\xC0\xAF", "??"},        // overlong
+      {"\xED\xA0\x80", "???"},   // surrogate
+      {"12345678", "12345678"},  // fits exactly
       {"123456789", "1234567\u2026"},
       {std::string(5000, 'W'), "WWWWWWW\u2026"},
       {std::string(5000, '\r'), "???????\u2026"},

@@ -8,15 +8,12 @@ namespace scores::testing_files {
 // Either random bytes drawn mostly from the characters that matter to an
 // ini file, or `valid` with a few random edits.
 inline std::string RandomIni(std::mt19937& random, const std::string& valid) {
-  static const std::string alphabet =
-      std::string("[]=;#\n\r\t \0xX0123456789az", 25) +
-      "HiScorenamescore\xFF\xC3";
+  static const std::string alphabet = std::string("[]=;#\n\r\t \0xX0123456789az", 25) + "HiScorenamescore\xFF\xC3";
   const auto pick = [&] { return alphabet[random() % alphabet.size()]; };
   std::string text;
   if (random() % 2 == 0) {
     const unsigned length = random() % 600;
-    for (unsigned i = 0; i < length; ++i)
-      text += random() % 4 == 0 ? static_cast<char>(random()) : pick();
+    for (unsigned i = 0; i < length; ++i) text += random() % 4 == 0 ? static_cast<char>(random()) : pick();
     return text;
   }
   text = valid;

@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "scores/score_file.h"
-#include "random_ini.h"
 #include "case_name.h"
+#include "random_ini.h"
 #include "score_file_fixture.h"
+#include "scores/score_file.h"
 
 namespace scores {
 namespace {
@@ -24,19 +24,20 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
 
-
 const DamagedCase kDamagedCases[] = {
     {"line without =", "[HiScore]\nname0=Al\njunk line\n", "Al"},
     {"empty key", "[HiScore]\n=x\nname0=Al\n", "Al"},
     {"unclosed section", "[HiScore]\n[Other\nname0=Al\n", "Al"},
     {"text after section", "[HiScore] tail\nname0=Al\n", "FOO"},
     {"NUL byte", std::string("[HiScore]\nname0=Al\nna\0me1=x\n", 27), "Al"},
-    {"binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\n\xFF\xFE", 14),
+    {"binary",
+     std::string("\x7F"
+                 "ELF\x02\x01\x01\0\0\0\n\xFF\xFE",
+                 14),
      "FOO"},
 };
 
-class DamagedFileTest : public ScoreFileTest,
-                        public testing::WithParamInterface<DamagedCase> {};
+class DamagedFileTest : public ScoreFileTest, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedFileTest, IsReportedAndKeptAsACopyOnSave) {
   const DamagedCase& c = GetParam();
@@ -49,16 +50,13 @@ TEST_P(DamagedFileTest, IsReportedAndKeptAsACopyOnSave) {
 
   const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
   ASSERT_TRUE(result.Saved) << result.Message;
-  EXPECT_NE(result.Message.find("ini.ini.bak"), std::string::npos)
-      << result.Message;
+  EXPECT_NE(result.Message.find("ini.ini.bak"), std::string::npos) << result.Message;
   EXPECT_EQ(Read(dir_ / "ini.ini.bak"), c.file);
   EXPECT_EQ(Load(&message).HighScoreNames[0], c.name0);
   EXPECT_EQ(message, "") << "the new file is clean";
 }
 
-INSTANTIATE_TEST_SUITE_P(DamagedScoreFiles, DamagedFileTest,
-                         testing::ValuesIn(kDamagedCases),
-                         testing_cases::ByWhat());
+INSTANTIATE_TEST_SUITE_P(DamagedScoreFiles, DamagedFileTest, testing::ValuesIn(kDamagedCases), testing_cases::ByWhat());
 
 TEST_F(ScoreFileTest, EarlierCopiesAreNotWrittenOver) {
   Write(dir_ / "ini.ini.bak", "first");
@@ -104,8 +102,7 @@ TEST_F(ScoreFileTest, FifoIsNeitherWaitedOnNorReplaced) {
 
 TEST_F(ScoreFileTest, ThousandsOfSectionsAreAllKept) {
   std::string file;
-  for (int i = 0; i < 20000; ++i)
-    file += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i) file += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
   file += "[HiScore]\nscore0=77\n";
   Write(path_, file);
   std::string message;

@@ -4,9 +4,9 @@
 #include <csignal>
 #include <sstream>
 
-#include "scores/score_file.h"
 #include "case_name.h"
 #include "score_file_fixture.h"
+#include "scores/score_file.h"
 
 namespace scores {
 namespace {
@@ -31,42 +31,41 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.what; }
 
-
 const LoadCase kLoadCases[] = {
     {"no file", "", "FOO,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
-    {"only name3", "[HiScore]\nname3=Ann\n", "FOO,FOO,FOO,Ann,FOO,FOO,",
-     {0, 0, 0, 0, 0, 0}},
-    {"other section only", "[Other]\nname0=X\nscore0=9\n",
-     "FOO,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
+    {"only name3", "[HiScore]\nname3=Ann\n", "FOO,FOO,FOO,Ann,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
+    {"other section only", "[Other]\nname0=X\nscore0=9\n", "FOO,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
     {"hex and junk scores",
      "[HiScore]\nscore0=abc\nscore1=0x1F\nscore2=12abc\nscore3=-4\n"
      "score4=99999999999\nscore5=0X10\n",
-     "FOO,FOO,FOO,FOO,FOO,FOO,", {0, 31, 0, -4, 0, 16}},
-    {"present but empty name", "[HiScore]\nname0=\nname1=  \n",
-     ",,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
+     "FOO,FOO,FOO,FOO,FOO,FOO,",
+     {0, 31, 0, -4, 0, 16}},
+    {"present but empty name", "[HiScore]\nname0=\nname1=  \n", ",,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
     {"unsorted file keeps its order",
      "[HiScore]\nname0=a\nscore0=5\nname1=b\nscore1=50\nname2=c\nscore2=1\n"
      "name3=d\nscore3=500\nname4=e\nscore4=0\nname5=f\nscore5=7\n",
-     "a,b,c,d,e,f,", {5, 50, 1, 500, 0, 7}},
+     "a,b,c,d,e,f,",
+     {5, 50, 1, 500, 0, 7}},
     {"names and section in any case",
-     "[hiSCORE]\nNAME0=Al\nScore0=12\n", "Al,FOO,FOO,FOO,FOO,FOO,",
+     "[hiSCORE]\nNAME0=Al\nScore0=12\n",
+     "Al,FOO,FOO,FOO,FOO,FOO,",
      {12, 0, 0, 0, 0, 0}},
     {"spaces around = and CRLF lines",
      "[HiScore]\r\n  name0 = Bo b \r\nscore0 =\t42\r\n",
-     "Bo b,FOO,FOO,FOO,FOO,FOO,", {42, 0, 0, 0, 0, 0}},
-    {"byte order mark", "\xEF\xBB\xBF[HiScore]\nname0=Cy\n",
-     "Cy,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
+     "Bo b,FOO,FOO,FOO,FOO,FOO,",
+     {42, 0, 0, 0, 0, 0}},
+    {"byte order mark", "\xEF\xBB\xBF[HiScore]\nname0=Cy\n", "Cy,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
     {"first of a repeated key wins",
      "[HiScore]\nname0=one\nname0=two\n[HiScore]\nname0=three\n",
-     "one,FOO,FOO,FOO,FOO,FOO,", {0, 0, 0, 0, 0, 0}},
+     "one,FOO,FOO,FOO,FOO,FOO,",
+     {0, 0, 0, 0, 0, 0}},
     {"name of any length, any bytes",
      "[HiScore]\nname0=" + std::string(3000, 'n') + "\nname1=a\x01\xFF;#[]=b\n",
      std::string(3000, 'n') + ",a\x01\xFF;#[]=b,FOO,FOO,FOO,FOO,",
      {0, 0, 0, 0, 0, 0}},
 };
 
-class LoadHighScoresTest : public ScoreFileTest,
-                           public testing::WithParamInterface<LoadCase> {};
+class LoadHighScoresTest : public ScoreFileTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadHighScoresTest, ReadsWhatIsThereWithDefaultsForTheRest) {
   const LoadCase& c = GetParam();
@@ -84,9 +83,7 @@ TEST_P(LoadHighScoresTest, ReadsWhatIsThereWithDefaultsForTheRest) {
   EXPECT_EQ(Read(path_), c.file) << "loading must not write";
 }
 
-INSTANTIATE_TEST_SUITE_P(ScoreFiles, LoadHighScoresTest,
-                         testing::ValuesIn(kLoadCases),
-                         testing_cases::ByWhat());
+INSTANTIATE_TEST_SUITE_P(ScoreFiles, LoadHighScoresTest, testing::ValuesIn(kLoadCases), testing_cases::ByWhat());
 
 TEST_F(ScoreFileTest, NewFileHoldsTheSectionAndTwelveKeysInOrder) {
   const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
@@ -148,8 +145,16 @@ TEST_F(ScoreFileTest, SaveKeepsOtherSectionsKeysAndComments) {
       "; best first",
       "name0=Al",
       "score0=900",
-      "name1=FOO", "score1=0", "name2=FOO", "score2=0", "name3=FOO",
-      "score3=0", "name4=FOO", "score4=0", "name5=FOO", "score5=0",
+      "name1=FOO",
+      "score1=0",
+      "name2=FOO",
+      "score2=0",
+      "name3=FOO",
+      "score3=0",
+      "name4=FOO",
+      "score4=0",
+      "name5=FOO",
+      "score5=0",
       "[Sound]",
       "Volume=3",
       "Volume=4",
@@ -180,8 +185,7 @@ TEST_F(ScoreFileTest, SaveIntoMissingDirectoryFailsNamingTheFile) {
   const std::filesystem::path path = dir_ / "gone" / kScoreFileName;
   const SaveResult result = HighScoreFile(path).SaveHighScores(HighScoreTable{});
   EXPECT_FALSE(result.Saved);
-  EXPECT_NE(result.Message.find(path.string()), std::string::npos)
-      << result.Message;
+  EXPECT_NE(result.Message.find(path.string()), std::string::npos) << result.Message;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "gone"));
 }
 
@@ -196,8 +200,7 @@ TEST_F(ScoreFileTest, SaveOverADirectoryFailsAndLeavesIt) {
   const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
 
   EXPECT_FALSE(result.Saved);
-  EXPECT_NE(result.Message.find(path_.string()), std::string::npos)
-      << result.Message;
+  EXPECT_NE(result.Message.find(path_.string()), std::string::npos) << result.Message;
   EXPECT_EQ(Read(path_ / "inside"), "x");
   EXPECT_EQ(Entries(), std::vector<std::string>{"ini.ini"});
 }
@@ -220,8 +223,7 @@ TEST_F(ScoreFileTest, FullDiskLeavesTheOldFileWhole) {
   std::signal(SIGXFSZ, oldSignal);
 
   EXPECT_FALSE(result.Saved);
-  EXPECT_NE(result.Message.find(path_.string()), std::string::npos)
-      << result.Message;
+  EXPECT_NE(result.Message.find(path_.string()), std::string::npos) << result.Message;
   EXPECT_EQ(Read(path_), kDefaultFile);
   EXPECT_EQ(Entries(), std::vector<std::string>{"ini.ini"}) << "no leftovers";
 }

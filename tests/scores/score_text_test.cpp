@@ -62,14 +62,12 @@ TEST(TableText, CountsTheLinesItCannotRead) {
   };
   for (const auto& c : cases) {
     HighScoreTable table;
-    EXPECT_EQ(ReadTableText(c.text, table), c.dropped)
-        << testing::PrintToString(c.text);
+    EXPECT_EQ(ReadTableText(c.text, table), c.dropped) << testing::PrintToString(c.text);
   }
 }
 
 TEST(TableText, NoteAfterASectionNameIsKeptAboveIt) {
-  const std::optional<std::string> written =
-      WriteTableText("[Other]  # a note\nk=v\n", HighScoreTable{});
+  const std::optional<std::string> written = WriteTableText("[Other]  # a note\nk=v\n", HighScoreTable{});
   ASSERT_TRUE(written.has_value());
   const std::vector<std::string> lines = NonBlankLines(*written);
   ASSERT_GE(lines.size(), 4u);

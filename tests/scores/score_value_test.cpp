@@ -57,8 +57,8 @@ TEST(ParseScore, ReadsDecimalAndHexAndFallsBackOnAnythingElse) {
 }
 
 TEST(ScoreText, WritesPlainDecimalThatReadsBack) {
-  for (std::int32_t score : {0, 31, -1, std::numeric_limits<std::int32_t>::max(),
-                             std::numeric_limits<std::int32_t>::min()}) {
+  for (std::int32_t score :
+       {0, 31, -1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
     EXPECT_EQ(ParseScore(ScoreText(score), 12345), score);
   }
   EXPECT_EQ(ScoreText(ParseScore("0x1F")), "31");

@@ -150,7 +150,7 @@ TEST_F(MixEngineTest, OnlyChannelsInTheMaskAreOpen) {
     unsigned mask;
     int channel;
     bool open;
-  } cases[] = {{15, 0, true}, {15, 3, true}, {15, 4, false}, {15, 7, false}, {15, -1, false},
+  } cases[] = {{15, 0, true},  {15, 3, true},   {15, 4, false},   {15, 7, false}, {15, -1, false},
                {15, 8, false}, {0x80, 7, true}, {0x80, 0, false}, {0, 2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE("mask " + std::to_string(c.mask) + " channel " + std::to_string(c.channel));

@@ -137,11 +137,9 @@ TEST(WaveReader, ReadsTheEmbeddedRecordingsSampleForSample) {
 
 TEST(WaveReader, ConvertsOtherPcmFormatsToMono16BitAtTheOutputRate) {
   // 8-bit stereo: unsigned, centred on 128, the channels averaged.
-  EXPECT_EQ(ReadWave(MakeWave({128, 128, 255, 129, 0, 2}, 2, 22050, 8)),
-            (std::vector<std::int16_t>{0, 16384, -32512}));
+  EXPECT_EQ(ReadWave(MakeWave({128, 128, 255, 129, 0, 2}, 2, 22050, 8)), (std::vector<std::int16_t>{0, 16384, -32512}));
   // Twice the rate: every other sample.
-  EXPECT_EQ(ReadWave(MakeWave(Samples16({0, 5, 10, 15, 20, 25}), 1, 44100)),
-            (std::vector<std::int16_t>{0, 10, 20}));
+  EXPECT_EQ(ReadWave(MakeWave(Samples16({0, 5, 10, 15, 20, 25}), 1, 44100)), (std::vector<std::int16_t>{0, 10, 20}));
   // Half the rate: the gaps filled by interpolation, the last sample held.
   EXPECT_EQ(ReadWave(MakeWave(Samples16({0, 100, -100}), 1, 11025)),
             (std::vector<std::int16_t>{0, 50, 100, 0, -100, -100}));
