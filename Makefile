@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build run test test-unit test-asan bench clean
+.PHONY: deps build run test test-unit test-asan format format-check bench clean
 
 deps:
 	@tools/install-deps
@@ -19,7 +19,7 @@ run: build
 
 # Every test of the optimised build (end-to-end ones included), then the
 # unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build test-asan
+test: format-check build test-asan
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 600
 
 $(ASAN_BUILD)/build.ninja: | deps
@@ -28,6 +28,13 @@ $(ASAN_BUILD)/build.ninja: | deps
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -L unit -j2 --timeout 900
+
+# Formats every C++ file of the tree; `make test` fails on one that is not.
+format: deps
+	tools/format
+
+format-check: deps
+	tools/format --check
 
 bench: build
 	bench/run-all $(BUILD)
