@@ -112,12 +112,26 @@ void DrawOneSprite(benchmark::State& state, Pictures& pictures) {
 }
 
 // A whole changed frame of a window the main window's size put on screen at
-// a zoom: the enlarging copy to the window's surface and its update.
-void PresentFullFrame(benchmark::State& state, platform::EventLoop& loop, platform::Window& window, int zoom) {
+// a zoom. "Present" is the game's own cost: the enlarging copy, or what is
+// sent to an X server that enlarges; the display catches up between
+// iterations, untimed, so that a server falling behind does not slow the
+// next one. "PresentAndWait" also waits for the display to draw it.
+void PresentFullFrame(benchmark::State& state, platform::EventLoop& loop, platform::Window& window, int zoom,
+                      bool wait) {
   window.setZoom(zoom);
   loop.pumpPending();
+  window.waitForDisplay();
   const platform::Rect whole{0, 0, window.width(), window.height()};
-  for (auto _ : state) window.present(whole);
+  for (auto _ : state) {
+    window.present(whole);
+    if (wait) {
+      window.waitForDisplay();
+    } else {
+      state.PauseTiming();
+      window.waitForDisplay();
+      state.ResumeTiming();
+    }
+  }
   state.SetItemsProcessed(state.iterations() * whole.w * whole.h);
   window.setZoom(1);
   loop.pumpPending();
@@ -168,9 +182,13 @@ int Run(int argc, char** argv) {
   }
   frame.show();
   loop.pumpPending();
-  for (const int zoom : {1, 2, 3}) {
-    benchmark::RegisterBenchmark(("Present/FullFrame/" + std::to_string(zoom) + "x").c_str(),
-                                 [&, zoom](benchmark::State& s) { PresentFullFrame(s, loop, frame, zoom); });
+  for (const bool wait : {false, true}) {
+    for (const int zoom : {1, 2, 3}) {
+      const std::string name =
+          std::string(wait ? "PresentAndWait" : "Present") + "/FullFrame/" + std::to_string(zoom) + "x";
+      benchmark::RegisterBenchmark(
+          name.c_str(), [&, zoom, wait](benchmark::State& s) { PresentFullFrame(s, loop, frame, zoom, wait); });
+    }
   }
 
   benchmark::RunSpecifiedBenchmarks();

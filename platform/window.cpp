@@ -185,4 +185,9 @@ void Window::present(Rect area) {
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+void Window::waitForDisplay() {
+  // SDL's own surface update already waits.
+  if (server_) server_->finish();
+}
+
 }  // namespace platform

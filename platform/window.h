@@ -96,6 +96,8 @@ class Window {
   // Puts `area` of the picture, as last composed, on screen now (enlarged
   // by the zoom): only that area is copied and sent.
   void present(Rect area);
+  // Returns once the display has drawn all that was put on screen.
+  void waitForDisplay();
   // What the window shows, as last composed.
   const Surface& picture() const { return canvas_; }
 

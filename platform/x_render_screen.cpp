@@ -16,6 +16,21 @@ namespace platform {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
+namespace {
+
+// Whether the server keeps 24-bit pixmaps in 32-bit pixels, as our pictures
+// are: asking for a pixmap it cannot make would be a fatal X error.
+bool HasPixmapsLikeOurs(Display* display) {
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+  bool found = false;
+  for (int i = 0; i < count; ++i) found = found || (formats[i].depth == 24 && formats[i].bits_per_pixel == 32);
+  if (formats) XFree(formats);
+  return found;
+}
+
+}  // namespace
+
 // The window's picture is kept at 1x in a pixmap on the server; a
 // transformed picture of that pixmap, sampled nearest, paints the window.
 struct XRenderScreen::Handles {
@@ -42,7 +57,7 @@ std::unique_ptr<XRenderScreen> XRenderScreen::For(SDL_Window* window, int width,
   Display* display = info.info.x11.display;
   const ::Window target = info.info.x11.window;
   int eventBase = 0, errorBase = 0;
-  if (!XRenderQueryExtension(display, &eventBase, &errorBase)) return nullptr;
+  if (!XRenderQueryExtension(display, &eventBase, &errorBase) || !HasPixmapsLikeOurs(display)) return nullptr;
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display, target, &attributes)) return nullptr;
   XRenderPictFormat* windowFormat = XRenderFindVisualFormat(display, attributes.visual);
@@ -98,6 +113,8 @@ void XRenderScreen::present(const Surface& picture, Rect area) {
   XFlush(x_->display);
 }
 
+void XRenderScreen::finish() { XSync(x_->display, False); }
+
 #else
 
 struct XRenderScreen::Handles {};
@@ -105,6 +122,7 @@ struct XRenderScreen::Handles {};
 std::unique_ptr<XRenderScreen> XRenderScreen::For(SDL_Window*, int, int) { return nullptr; }
 void XRenderScreen::setZoom(int) {}
 void XRenderScreen::present(const Surface&, Rect) {}
+void XRenderScreen::finish() {}
 
 #endif
 

@@ -27,6 +27,8 @@ class XRenderScreen {
   // Sends `area` of `picture` (of the size given at the start) and has the
   // server draw it enlarged. Returns without waiting for the server.
   void present(const Surface& picture, Rect area);
+  // Waits until the server has drawn everything sent so far.
+  void finish();
 
  private:
   struct Handles;
