@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "assets/assets.h"
 #include "game/tick.h"
@@ -45,13 +46,14 @@ int KeyCode(platform::Key key) {
 
 }  // namespace
 
-Tmainform::Tmainform(platform::EventLoop& loop)
+Tmainform::Tmainform(platform::EventLoop& loop, scores::ScoreLocation scoreFile)
     : loop(loop),
       WaveMix1({.activated = true, .channels = sound::kCueChannels}),
       window(loop, layout::WindowWidth, layout::WindowHeight),
       framePieces(FramePieces::Embedded()),
       bk(Picture("bk")),
-      ura(layout::Board.w, layout::Board.h) {
+      ura(layout::Board.w, layout::Board.h),
+      scoreLocation(std::move(scoreFile)) {
   strips.komasrc = Picture("komasrc");
   window.setIcon(platform::ReadIcon(assets::Find("MAINICON")));
   BuildControls();
@@ -104,7 +106,7 @@ void Tmainform::FormCreate() {
   BuildSpriteMasks(strips);
   game::NewGame(game);
 
-  iniFile.emplace(scores::HighScoreFile::BesideExecutable());
+  iniFile.emplace(scoreLocation);
   const std::string problem = iniFile->LoadHighScores(table);
   if (!problem.empty()) std::fprintf(stderr, "gloomtide: %s\n", problem.c_str());
   loop.setTimerEnabled(true);

@@ -23,9 +23,10 @@ namespace ui {
 
 class Tmainform final : public game::GameHost {
  public:
-  // Builds the window and runs the creation sequence; throws with a clear
-  // message when a picture or a recording cannot be read.
-  explicit Tmainform(platform::EventLoop& loop);
+  // Builds the window and runs the creation sequence, reading the table
+  // from `scoreFile`; throws with a clear message when a picture or a
+  // recording cannot be read.
+  explicit Tmainform(platform::EventLoop& loop, scores::ScoreLocation scoreFile = scores::FindScoreLocation());
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
@@ -99,6 +100,7 @@ class Tmainform final : public game::GameHost {
 
   game::Game game{*this};
   scores::HighScoreTable table;
+  scores::ScoreLocation scoreLocation;
   std::optional<scores::HighScoreFile> iniFile;
   scores::NameDialog* Nameform = nullptr;
   bool closing = false;
