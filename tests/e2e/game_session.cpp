@@ -43,13 +43,15 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 GameSession::GameSession(XDisplay& display, Options options) : display_(display), player_(display) {
-  fs::create_directory(directory());
-  const fs::path binary = directory() / "gloomtide";
-  fs::copy_file(GLOOMTIDE_BINARY, binary);
-  if (options.prepare) options.prepare(directory());
-
   Launch game;
-  game.argv = {binary.string()};
+  game.argv = options.command;
+  if (game.argv.empty()) {
+    fs::create_directory(directory());
+    const fs::path binary = directory() / "gloomtide";
+    fs::copy_file(GLOOMTIDE_BINARY, binary);
+    if (options.prepare) options.prepare(directory());
+    game.argv = {binary.string()};
+  }
   game.directory = dir_.path();  // not the game's directory: it must find its file by itself
   game.env = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
   for (const auto& [key, value] : options.env) game.env[key] = value;
@@ -82,6 +84,30 @@ std::optional<TopWindow> GameSession::waitForMainWindow() {
       return std::nullopt;
     }
     return window;
+  });
+}
+
+std::optional<TopWindow> GameSession::playUntilNameDialog() {
+  tap("Return");
+  std::optional<TopWindow> dialog;
+  WaitFor(
+      [&] {
+        for (const TopWindow& w : display_.windows()) {
+          if (w.viewable && w.bounds.w == layout::kDialogWidth && w.bounds.h == layout::kDialogHeight) dialog = w;
+        }
+        if (!dialog) tap("Down");
+        return dialog.has_value() || !process_.running();
+      },
+      std::chrono::seconds(90), std::chrono::milliseconds(100));
+  return dialog;
+}
+
+bool GameSession::waitUntilGone(const TopWindow& window) {
+  return WaitFor([&] {
+    for (const TopWindow& w : display_.windows()) {
+      if (w.id == window.id && w.viewable) return false;
+    }
+    return true;
   });
 }
 
