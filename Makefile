@@ -48,5 +48,12 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# Removes the build output, but never a score file: the build's game keeps
+# ini.ini (and copies of damaged ones, ini.ini.bak*) beside itself.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	@for dir in $(BUILD) $(ASAN_BUILD); do \
+	  if [ -d "$$dir" ]; then \
+	    find "$$dir" -mindepth 1 -maxdepth 1 ! -name ini.ini ! -name ini.ini.bak ! -name 'ini.ini.bak.*' \
+	      -exec rm -rf {} +; \
+	  fi; \
+	done
