@@ -18,9 +18,21 @@ struct LineCase {
   const char* problem;  // what the problem line says, for a usage error
 };
 
+// The line as text fit for a test's name: control characters as escapes.
 void PrintTo(const LineCase& c, std::ostream* out) {
   *out << "gloomtide";
-  for (std::string_view argument : c.arguments) *out << " [" << argument << "]";
+  for (std::string_view argument : c.arguments) {
+    *out << " [";
+    for (const char ch : argument) {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (byte < 0x20 || byte == 0x7F) {
+        *out << "\\x" << std::hex << int(byte) << std::dec;
+      } else {
+        *out << ch;
+      }
+    }
+    *out << "]";
+  }
 }
 
 const LineCase kLineCases[] = {
