@@ -13,14 +13,40 @@ namespace {
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
-}  // namespace
-
-fs::path ExecutableDirectory() {
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error || !executable.has_parent_path()) return fs::path(".");
-  return executable.parent_path();
+// Fills `table` from `file`, read from `path`. `ours` tells the game's own
+// file, which saving will replace, from a starting table it never writes.
+std::string ReadTable(const fs::path& path, const FileBytes& file, bool ours, HighScoreTable& table) {
+  switch (file.State) {
+    case FileState::Missing: return {};
+    case FileState::Unreadable:
+      return "Could not read the high scores from " + Quoted(path) + ": " + file.Problem +
+             ". The default table is shown" + (ours ? ", and the file will not be written over." : ".");
+    case FileState::TooLarge:
+      return Quoted(path) + " is too large to be a high-score file (over " + std::to_string(kMaxScoreFileBytes) +
+             " bytes) and was not read. The default table is shown" +
+             (ours ? "; when the scores are saved, the old file is kept as a copy." : ".");
+    case FileState::Read: break;
+  }
+  const std::optional<int> dropped = ReadTableText(file.Bytes, table);
+  if (!dropped) return "Could not read the high scores from " + Quoted(path) + ". The default table is shown.";
+  if (*dropped == 0) return {};
+  return Quoted(path) + " is damaged: " + std::to_string(*dropped) +
+         " line(s) could not be read. The scores that could be read are shown" +
+         (ours ? "; when the scores are saved, the old file is kept as a copy." : ".");
 }
+
+// The text a new file starts from: a cleanly read starting table, so that
+// its other sections carry over, or nothing.
+std::string StartingText(const std::optional<fs::path>& startingTable) {
+  if (!startingTable) return {};
+  FileBytes file = ReadSmallFile(*startingTable, kMaxScoreFileBytes);
+  if (file.State != FileState::Read) return {};
+  HighScoreTable unused;
+  const std::optional<int> dropped = ReadTableText(file.Bytes, unused);
+  return dropped && *dropped == 0 ? std::move(file.Bytes) : std::string();
+}
+
+}  // namespace
 
 std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
   WindowSettings unused;
@@ -34,24 +60,11 @@ std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings&
   table.HighScores = defaults.HighScores;
 
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
-  switch (file.State) {
-    case FileState::Missing: return {};
-    case FileState::Unreadable:
-      return "Could not read the high scores from " + Quoted(path_) + ": " + file.Problem +
-             ". The default table is shown, and the file " + "will not be written over.";
-    case FileState::TooLarge:
-      return Quoted(path_) + " is too large to be a high-score file (over " + std::to_string(kMaxScoreFileBytes) +
-             " bytes) and was not " + "read. The default table is shown; when the scores are " +
-             "saved, the old file is kept as a copy.";
-    case FileState::Read: break;
+  if (file.State == FileState::Missing && startingTable_) {
+    return ReadTable(*startingTable_, ReadSmallFile(*startingTable_, kMaxScoreFileBytes), false, table);
   }
-  const std::optional<int> dropped = ReadTableText(file.Bytes, table);
-  window.Scale = ReadScaleText(file.Bytes);
-  if (!dropped) return "Could not read the high scores from " + Quoted(path_) + ". The default table is shown.";
-  if (*dropped == 0) return {};
-  return Quoted(path_) + " is damaged: " + std::to_string(*dropped) +
-         " line(s) could not be read. The scores that could be read are " +
-         "shown; when the scores are saved, the old file is kept as a copy.";
+  if (file.State == FileState::Read) window.Scale = ReadScaleText(file.Bytes);
+  return ReadTable(path_, file, true, table);
 }
 
 SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const WindowSettings& window) const {
@@ -70,10 +83,17 @@ SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const Wind
     keepCopy = !dropped || *dropped > 0;
     text = WriteTableText(file.Bytes, table, window.Scale);
   }
-  if (file.State == FileState::Missing) keepCopy = false;
+  if (file.State == FileState::Missing) {
+    keepCopy = false;
+    text = WriteTableText(StartingText(startingTable_), table, window.Scale);
+  }
   if (!text) text = WriteTableText("", table, window.Scale);
   if (!text) return {false, "Could not save the high scores to " + Quoted(path_) + ": out of memory."};
 
+  if (makeDirectories_ && path_.has_parent_path()) {
+    const std::string error = MakePrivateDirectories(path_.parent_path());
+    if (!error.empty()) return {false, error + "; the high scores were not saved."};
+  }
   SaveResult result;
   if (keepCopy) {
     fs::path copy;

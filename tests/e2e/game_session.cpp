@@ -43,13 +43,15 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 GameSession::GameSession(XDisplay& display, Options options) : display_(display), player_(display) {
-  fs::create_directory(directory());
-  const fs::path binary = directory() / "gloomtide";
-  fs::copy_file(GLOOMTIDE_BINARY, binary);
-  if (options.prepare) options.prepare(directory());
-
   Launch game;
-  game.argv = {binary.string()};
+  game.argv = options.command;
+  if (game.argv.empty()) {
+    fs::create_directory(directory());
+    const fs::path binary = directory() / "gloomtide";
+    fs::copy_file(GLOOMTIDE_BINARY, binary);
+    if (options.prepare) options.prepare(directory());
+    game.argv = {binary.string()};
+  }
   game.argv.insert(game.argv.end(), options.arguments.begin(), options.arguments.end());
   game.directory = dir_.path();  // not the game's directory: it must find its file by itself
   game.env = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
@@ -86,6 +88,10 @@ std::optional<TopWindow> GameSession::waitForMainWindow() {
     }
     return window;
   });
+}
+
+bool GameSession::waitUntilGone(const TopWindow& window) {
+  return WaitFor([&] { return !display_.viewable(window.id); });
 }
 
 std::optional<TopWindow> GameSession::waitForOtherWindow() {

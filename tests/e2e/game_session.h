@@ -1,6 +1,7 @@
 #pragma once
 // One run of the real game: a copy of the binary in a fresh directory of
-// its own (so its score file is the test's), started on the test's display.
+// its own (so its score file is the test's), or an installed one, started
+// on the test's display.
 
 #include <chrono>
 #include <filesystem>
@@ -40,6 +41,8 @@ class GameSession {
     std::map<std::string, std::string> env;  // e.g. the audio driver
     // Runs before the start, to put files beside the binary.
     std::function<void(const std::filesystem::path& directory)> prepare;
+    // Runs this command line in place of a fresh copy of the build's game.
+    std::vector<std::string> command;
   };
   GameSession(XDisplay& display, Options options);
   explicit GameSession(XDisplay& display) : GameSession(display, Options{}) {}
@@ -52,6 +55,9 @@ class GameSession {
   std::string errors() const { return ReadFile(dir_.path() / "stderr.txt"); }
   ChildProcess& process() { return process_; }
   Player& player() { return player_; }
+
+  // Waits until the window is no longer shown.
+  bool waitUntilGone(const TopWindow& window);
 
   // The main window once it is on the screen with its frame painted.
   std::optional<TopWindow> waitForMainWindow();
