@@ -17,6 +17,7 @@ Key KeyFromKeycode(std::int32_t keycode) {
     case SDLK_DELETE: return Key::Delete;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_p: return Key::P;
     default: return Key::Other;
   }
 }
