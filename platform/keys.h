@@ -1,6 +1,6 @@
 #pragma once
-// The few keys the game and its dialog act on; everything else is Other.
-// Also the buttons of a game controller that anything here acts on.
+// The few keys the game and its dialog act on (everything else is Other),
+// and the buttons of a game controller.
 
 #include <cstdint>
 

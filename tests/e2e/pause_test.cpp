@@ -46,7 +46,7 @@ TEST(Pausing, PHoldsTheGameUnderPauseAndAgainPlaysOnAndACloseWhilePausedSaves) {
   GameSession game(display);
   ASSERT_TRUE(game.waitForMainWindow()) << game.errors();
   // The comparison knows the label it must tell apart from "PAUSE".
-  ASSERT_EQ(WhiteIn(game.shot()), LabelSaying("Press Enter"));
+  ASSERT_TRUE(WaitFor([&] { return WhiteIn(game.shot()) == LabelSaying("Press Enter"); }));
 
   game.tap("p");  // in Ready: nothing
   game.tap("Return");
