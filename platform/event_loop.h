@@ -58,6 +58,11 @@ class EventLoop {
   TickTimer& timer() { return timer_; }
   std::function<void()> onTick;
 
+  // Every window of the loop is shown enlarged by this whole factor (see
+  // zoom.h), windows made later included. Starts at 1.
+  int zoom() const { return zoom_; }
+  void setZoom(int factor);
+
   // Windows sign themselves in and out; the first one is the main window,
   // which also gets the system's quit request (SDL_QUIT) as a close request.
   void attach(Window& window);
@@ -95,6 +100,7 @@ class EventLoop {
   std::vector<std::function<void()>> afterFirstFrame_;
   TickTimer timer_;
   Window* modal_ = nullptr;
+  int zoom_ = 1;
   bool quitting_ = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class Key { Enter, Left, Right, Up, Down, Backspace, Delete, Home, End, P, Other };
+enum class Key { Enter, Left, Right, Up, Down, Backspace, Delete, Home, End, Plus, Minus, P, Other };
 
 // A controller's buttons by their place on the pad: South is the bottom
 // face button (A on most pads), East the right one (B). The left stick
@@ -30,7 +30,9 @@ enum class PadButton {
 
 enum class MouseButton { Left, Middle, Right, Other };
 
-// Maps an SDL keycode (SDL_Keycode) to our keys; the keypad's Enter is Enter.
+// Maps an SDL keycode (SDL_Keycode) to our keys; the keypad's Enter, "+"
+// and "-" are Enter, Plus and Minus, and so is "=", which carries "+" on
+// US keyboards.
 Key KeyFromKeycode(std::int32_t keycode);
 
 // Maps an SDL mouse button number (SDL_BUTTON_LEFT...) to our buttons.

@@ -23,6 +23,12 @@ fs::path ExecutableDirectory() {
 }
 
 std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
+  WindowSettings unused;
+  return LoadHighScores(table, unused);
+}
+
+std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings& window) const {
+  window = {};
   const HighScoreTable defaults;
   table.HighScoreNames = defaults.HighScoreNames;
   table.HighScores = defaults.HighScores;
@@ -40,6 +46,7 @@ std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
     case FileState::Read: break;
   }
   const std::optional<int> dropped = ReadTableText(file.Bytes, table);
+  window.Scale = ReadScaleText(file.Bytes);
   if (!dropped) return "Could not read the high scores from " + Quoted(path_) + ". The default table is shown.";
   if (*dropped == 0) return {};
   return Quoted(path_) + " is damaged: " + std::to_string(*dropped) +
@@ -47,7 +54,7 @@ std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
          "shown; when the scores are saved, the old file is kept as a copy.";
 }
 
-SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table) const {
+SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const WindowSettings& window) const {
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
   if (file.State == FileState::Unreadable) {
     return {false, "Could not save the high scores: " + Quoted(path_) + " could not be read (" + file.Problem +
@@ -61,10 +68,10 @@ SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table) const {
     HighScoreTable unused;
     const std::optional<int> dropped = ReadTableText(file.Bytes, unused);
     keepCopy = !dropped || *dropped > 0;
-    text = WriteTableText(file.Bytes, table);
+    text = WriteTableText(file.Bytes, table, window.Scale);
   }
   if (file.State == FileState::Missing) keepCopy = false;
-  if (!text) text = WriteTableText("", table);
+  if (!text) text = WriteTableText("", table, window.Scale);
   if (!text) return {false, "Could not save the high scores to " + Quoted(path_) + ": out of memory."};
 
   SaveResult result;

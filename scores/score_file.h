@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,15 @@ struct SaveResult {
   std::string Message;
 };
 
-// The score file: section "HiScore", keys name0, score0, ... name5, score5.
-// Every other section, key and comment in it is kept.
+// What the score file keeps for the windows, in section "Window".
+struct WindowSettings {
+  // Key "Scale": the zoom factor the player chose, if any.
+  std::optional<int> Scale;
+};
+
+// The score file: section "HiScore", keys name0, score0, ... name5, score5,
+// and the player's WindowSettings. Every other section, key and comment in
+// it is kept.
 //
 // A file that cannot be fully read is never lost:
 //  - lines the reader cannot make sense of, or a file over
@@ -48,9 +56,13 @@ class HighScoreFile {
   // for whatever is missing; PlayerName is left alone. Returns empty text,
   // or a message about a file that could not be fully read.
   [[nodiscard]] std::string LoadHighScores(HighScoreTable& table) const;
+  // The same, and the window settings, which are empty where the file
+  // holds none or none that can be read.
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table, WindowSettings& window) const;
 
-  // Writes all twelve keys, creating the file and section as needed.
-  [[nodiscard]] SaveResult SaveHighScores(const HighScoreTable& table) const;
+  // Writes all twelve keys, creating the file and section as needed, and
+  // each window setting that is given; the others stay as the file has them.
+  [[nodiscard]] SaveResult SaveHighScores(const HighScoreTable& table, const WindowSettings& window = {}) const;
 
  private:
   std::filesystem::path path_;

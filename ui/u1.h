@@ -25,8 +25,10 @@ namespace ui {
 class Tmainform final : public game::GameHost {
  public:
   // Builds the window and runs the creation sequence; throws with a clear
-  // message when a picture or a recording cannot be read.
-  explicit Tmainform(platform::EventLoop& loop);
+  // message when a picture or a recording cannot be read. The windows open
+  // at `zoomForThisRun` when given, else at the player's saved zoom, else
+  // at the default for the display.
+  explicit Tmainform(platform::EventLoop& loop, std::optional<int> zoomForThisRun = std::nullopt);
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
@@ -75,6 +77,8 @@ class Tmainform final : public game::GameHost {
   void FormKeyDown(platform::Key key, bool repeat);
   void PadDown(platform::PadButton button);
   void SpeedButton6Click() { RequestClose(); }
+  void OpenZoomed(std::optional<int> saved);
+  bool ZoomKey(platform::Key key, bool repeat);
 
   platform::EventLoop& loop;
   sound::Mixer WaveMix1;
@@ -109,6 +113,8 @@ class Tmainform final : public game::GameHost {
   std::optional<scores::HighScoreFile> iniFile;
   scores::NameDialog* Nameform = nullptr;
   bool closing = false;
+  std::optional<int> zoomAsked;   // for this run only
+  std::optional<int> zoomChosen;  // by the player in this run, and kept
 };
 
 }  // namespace ui

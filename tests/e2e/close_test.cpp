@@ -27,6 +27,7 @@ void ExpectDefaultTableWrittenOnce(GameSession& game) {
   const ScoreLines file = ParseScoreFile(ReadFile(game.scoreFile()));
   EXPECT_TRUE(file.wellFormed) << ReadFile(game.scoreFile());
   EXPECT_EQ(file.entries, TableWithFirst("FOO", "0"));
+  EXPECT_TRUE(file.others.empty()) << ReadFile(game.scoreFile());
   // Written in place: no copy, no half-written temporary left beside it.
   EXPECT_EQ(FilesIn(game.directory()), (std::set<std::string>{"gloomtide", "ini.ini"}));
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/layout.h"
@@ -46,19 +44,8 @@ TEST(GameOver, NameDialogTableAndNewGame) {
     return w && w->bounds.x == left && w->bounds.y == top;
   })) << "the window did not move out of the way";
 
-  // Drop every pair where it spawns until the middle columns overflow.
-  game.tap("Return");
-  std::optional<TopWindow> dialog;
-  const bool over = WaitFor(
-      [&] {
-        for (const TopWindow& w : display.windows()) {
-          if (w.viewable && w.bounds.w == kDialogWidth && w.bounds.h == kDialogHeight) dialog = w;
-        }
-        if (!dialog) game.tap("Down");
-        return dialog.has_value() || !game.process().running();
-      },
-      std::chrono::seconds(90), std::chrono::milliseconds(100));
-  ASSERT_TRUE(over && dialog) << "no name dialog after a minute and a half of drops";
+  const std::optional<TopWindow> dialog = game.playUntilNameDialog();
+  ASSERT_TRUE(dialog) << "no name dialog after a minute and a half of drops";
   EXPECT_EQ(dialog->bounds.x, (display.width() - kDialogWidth) / 2);
   EXPECT_EQ(dialog->bounds.y, (display.height() - kDialogHeight) / 2);
   EXPECT_EQ(dialog->name, "gloomtide");
@@ -69,12 +56,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
   // "Foo" is selected, so typing replaces it; the fourth letter is refused.
   game.player().type("QzPk");
   game.tap("Return");
-  ASSERT_TRUE(WaitFor([&] {
-    for (const TopWindow& w : display.windows()) {
-      if (w.id == dialog->id && w.viewable) return false;
-    }
-    return true;
-  })) << "the dialog did not close on Enter";
+  ASSERT_TRUE(WaitFor([&] { return !display.viewable(dialog->id); })) << "the dialog did not close on Enter";
 
   // "GAMEOVER" and the table appear over the board.
   EXPECT_TRUE(WaitFor([&] {

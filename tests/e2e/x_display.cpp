@@ -194,6 +194,13 @@ std::vector<TopWindow> XDisplay::windows() {
   return found;
 }
 
+bool XDisplay::viewable(unsigned long id) {
+  for (const TopWindow& window : windows()) {
+    if (window.id == id && window.viewable) return true;
+  }
+  return false;
+}
+
 Image XDisplay::grab(Rect area) {
   XSync(display_, False);
   const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
