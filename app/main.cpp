@@ -48,6 +48,8 @@ int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
     ui::TNameform nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
     mainform.Show();
+    // What the first frame need not wait for.
+    loop.afterFirstFrame([&mainform] { mainform.StartControllers(); });
     loop.run();
     if (const auto failure = mainform.FormClose()) Report(*failure);
     return 0;

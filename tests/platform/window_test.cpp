@@ -42,6 +42,7 @@ TEST_F(EventLoopTest, KeyTable) {
                                                           {SDLK_KP_PLUS, Key::Plus},
                                                           {SDLK_MINUS, Key::Minus},
                                                           {SDLK_KP_MINUS, Key::Minus},
+                                                          {SDLK_p, Key::P},
                                                           {SDLK_a, Key::Other},
                                                           {SDLK_ESCAPE, Key::Other},
                                                           {SDLK_KP_4, Key::Other}};
@@ -212,6 +213,25 @@ TEST_F(EventLoopTest, ModalDialogKeepsTheOtherWindowOutButTicksGoOn) {
   loop.pumpPending();
   EXPECT_EQ(mainKeys, 1);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventLoopTest, JobsAfterTheFirstFrameRunOnceItIsOnScreenFromTheLoopItself) {
+  EventLoop loop(1h);
+  Window main(loop, 30, 30);
+  main.add<Image>(Rect{0, 0, 30, 30}).picture().fill({0, 0, 30, 30}, Rgb{1, 2, 3});
+  std::vector<std::string> ran;
+  loop.afterFirstFrame([&] { ran.push_back(main.picture().pixel(5, 5) == Rgb{1, 2, 3} ? "painted" : "unpainted"); });
+  loop.afterFirstFrame([&] {
+    ran.push_back("second");
+    loop.quit();
+  });
+  loop.pumpPending();
+  EXPECT_TRUE(ran.empty()) << "the window is not shown yet";
+  main.show();
+  loop.pumpPending();
+  EXPECT_TRUE(ran.empty()) << "never from inside a pump, which handlers run";
+  loop.run();
+  EXPECT_EQ(ran, (std::vector<std::string>{"painted", "second"}));
 }
 
 TEST_F(EventLoopTest, FirstShowingIsCentredLaterOnesKeepThePlace) {
