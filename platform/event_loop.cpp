@@ -86,6 +86,10 @@ void EventLoop::paintPending() {
   // A copy: a repaint never adds windows, but stay safe against it.
   const std::vector<Window*> windows = windows_;
   for (Window* window : windows) window->paintPending();
+  // Taken out first: a task may queue another for the next repaint.
+  std::vector<std::function<void()>> tasks;
+  tasks.swap(afterPaint_);
+  for (auto& task : tasks) task();
 }
 
 void EventLoop::dispatch(const SDL_Event& event) {

@@ -31,6 +31,10 @@ class EventLoop {
   // Handles every event already waiting, repaints what needs it, returns.
   void pumpPending();
 
+  // Runs `task` once, right after the windows' next repaint is on screen:
+  // for work the first frame need not wait for, such as opening devices.
+  void afterPaint(std::function<void()> task) { afterPaint_.push_back(std::move(task)); }
+
   // Shows `dialog` and handles events until `finished()` holds (or quit()),
   // then hides it and gives the keyboard back to the window that had it.
   // Meanwhile other windows take no keys or clicks but still repaint, and
@@ -60,6 +64,7 @@ class EventLoop {
   Window* keyboardWindow() const;
 
   std::vector<Window*> windows_;
+  std::vector<std::function<void()>> afterPaint_;
   TickTimer timer_;
   Window* modal_ = nullptr;
   bool quitting_ = false;

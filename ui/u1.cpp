@@ -110,12 +110,21 @@ void Tmainform::FormCreate() {
   loop.setTimerEnabled(true);
 }
 
+void Tmainform::Show() {
+  window.show();
+  loop.afterPaint([this] { WaveMix1.StartOutput(); });
+}
+
 void Tmainform::Timer1Timer() {
-  if (!closing) game::Timer1Timer(game);
+  if (closing) return;
+  game::Timer1Timer(game);
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::FormKeyDown(platform::Key key) {
-  if (!closing) input::FormKeyDown(game, KeyCode(key));
+  if (closing) return;
+  input::FormKeyDown(game, KeyCode(key));
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::RequestClose() {

@@ -31,7 +31,9 @@ class Tmainform final : public game::GameHost {
 
   void SetNameDialog(scores::NameDialog& dialog) { Nameform = &dialog; }
   scores::HighScoreTable& Table() { return table; }
-  void Show() { window.show(); }
+  // Shows the window; the audio output opens once its first frame is on
+  // screen, so that the frame does not wait for the device.
+  void Show();
 
   // Paints the frame for a window of any size from this window's pieces.
   void PaintFrame(platform::Surface& image) const { ui::PaintFrame(framePieces, image); }
@@ -68,6 +70,8 @@ class Tmainform final : public game::GameHost {
   void FormCreate();
   void Timer1Timer();
   void FormKeyDown(platform::Key key);
+  // The audio output is held only while a game is in play.
+  void TellMixerWhetherInPlay() { WaveMix1.SetInPlay(!game.Stopped); }
   void SpeedButton6Click() { RequestClose(); }
 
   platform::EventLoop& loop;

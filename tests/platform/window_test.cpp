@@ -25,6 +25,17 @@ class EventLoopTest : public testing::WindowTest {
     SDL_PumpEvents();
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, timer.eventType(), timer.eventType());
   }
+  // What the screen shows at (x, y) of the window.
+  static Rgb ScreenPixel(const Window& window, int x, int y) {
+    SDL_Surface* screen = SDL_GetWindowSurface(SDL_GetWindowFromID(window.id()));
+    if (!screen) return {};
+    Uint8 r, g, b;
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * screen->format->BytesPerPixel,
+                screen->format->BytesPerPixel);
+    SDL_GetRGB(value, screen->format, &r, &g, &b);
+    return Rgb{r, g, b};
+  }
 };
 
 TEST_F(EventLoopTest, KeyTable) {
@@ -235,17 +246,31 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
   image.picture().fill({10, 5, 4, 4}, Rgb{250, 128, 7});
   window.show();
   loop.pumpPending();
-  SDL_Surface* screen = SDL_GetWindowSurface(SDL_GetWindowFromID(window.id()));
-  ASSERT_NE(screen, nullptr);
   for (auto [x, y] : {std::pair{0, 0}, {11, 6}, {29, 19}}) {
-    Uint8 r, g, b;
-    Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * screen->format->BytesPerPixel,
-                screen->format->BytesPerPixel);
-    SDL_GetRGB(value, screen->format, &r, &g, &b);
-    const Rgb expected = window.picture().pixel(x, y);
-    EXPECT_EQ((Rgb{r, g, b}), expected) << x << "," << y;
+    EXPECT_EQ(ScreenPixel(window, x, y), window.picture().pixel(x, y)) << x << "," << y;
   }
+}
+
+TEST_F(EventLoopTest, WorkAfterPaintRunsOnceWithTheFrameOnScreen) {
+  EventLoop loop;
+  Window window(loop, 30, 20);
+  window.add<Image>(Rect{0, 0, 30, 20}).picture().fill({0, 0, 30, 20}, Rgb{40, 50, 60});
+  window.show();
+  std::vector<Rgb> seen;
+  int later = 0;
+  loop.afterPaint([&] {
+    seen.push_back(ScreenPixel(window, 5, 5));
+    loop.afterPaint([&] { ++later; });  // waits for the repaint after this one
+  });
+  loop.afterPaint([&] { seen.push_back(ScreenPixel(window, 29, 19)); });
+  EXPECT_TRUE(seen.empty());
+  loop.pumpPending();
+  EXPECT_EQ(seen, (std::vector<Rgb>{{40, 50, 60}, {40, 50, 60}}));
+  EXPECT_EQ(later, 0);
+  loop.pumpPending();
+  loop.pumpPending();
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(later, 1);
 }
 
 // Whatever the screen's layout, the copy lands where asked, opaque, and
