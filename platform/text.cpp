@@ -35,6 +35,19 @@ constexpr const char* kAliases = R"(<?xml version="1.0"?>
   </alias>
 </fontconfig>
 )";
+// The game's own configuration: only the directory where Debian puts the
+// compatible face, read through the system's font caches. Parsing the whole
+// system configuration and every font directory's cache costs more at start
+// than anything else the first frame waits for; it is loaded only when the
+// face is not found here.
+constexpr const char* kOwnFonts = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/opentype/ipafont-gothic</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>
+)";
 
 struct FaceFile {
   std::string path;
@@ -43,22 +56,30 @@ struct FaceFile {
   bool bold = false;  // the face itself is bold, no emboldening needed
 };
 
-// TTF_Init and our fontconfig configuration, set up once and released
-// when the last font and the process-wide handle are gone.
-class FontLibrary {
+// One fontconfig configuration with the game's aliases added.
+class FontConfig {
  public:
-  static std::shared_ptr<FontLibrary> Get() {
-    static const std::shared_ptr<FontLibrary> library(new FontLibrary);
-    return library;
+  // The system's whole configuration, or (own) the game's own; null when
+  // fontconfig cannot build it.
+  static std::unique_ptr<FontConfig> Load(bool own) {
+    FcConfig* config = nullptr;
+    if (own) {
+      config = FcConfigCreate();
+      if (config && (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kOwnFonts), FcTrue) ||
+                     !FcConfigBuildFonts(config))) {
+        FcConfigDestroy(config);
+        config = nullptr;
+      }
+    } else {
+      config = FcInitLoadConfigAndFonts();
+    }
+    if (config == nullptr) return nullptr;
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
+    return std::unique_ptr<FontConfig>(new FontConfig(config));
   }
-
-  ~FontLibrary() {
-    FcConfigDestroy(config_);
-    FcFini();  // releases fontconfig's caches, which leak checkers would report
-    TTF_Quit();
-  }
-  FontLibrary(const FontLibrary&) = delete;
-  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontConfig() { FcConfigDestroy(config_); }
+  FontConfig(const FontConfig&) = delete;
+  FontConfig& operator=(const FontConfig&) = delete;
 
   // The face fontconfig picks for `family` in `weight`, if it has a file.
   std::optional<FaceFile> Match(const char* family, Weight weight) const {
@@ -92,30 +113,67 @@ class FontLibrary {
   }
 
  private:
+  explicit FontConfig(FcConfig* config) : config_(config) {}
+  FcConfig* config_;
+};
+
+// TTF_Init and the fontconfig configurations, set up once and released
+// when the last font and the process-wide handle are gone.
+class FontLibrary {
+ public:
+  static std::shared_ptr<FontLibrary> Get() {
+    static const std::shared_ptr<FontLibrary> library(new FontLibrary);
+    return library;
+  }
+
+  ~FontLibrary() {
+    own_.reset();
+    system_.reset();
+    FcFini();  // releases fontconfig's caches, which leak checkers would report
+    TTF_Quit();
+  }
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The game's face through the alias, from the game's own configuration
+  // if it is there, else from the system's; any sans face when it is
+  // missing.
+  FaceFile FindFace(Weight weight) {
+    if (auto face = GameFace(Own(), weight)) return *face;
+    if (auto face = GameFace(System(), weight)) return *face;
+    if (const FontConfig* config = System()) {
+      if (auto face = config->Match("sans-serif", weight)) return *face;
+    }
+    throw std::runtime_error("no font face found for \"" + std::string(kGameFace) + "\" nor any sans-serif face");
+  }
+
+ private:
   FontLibrary() {
     // Counted by SDL_ttf, so other users of it keep their own share.
     if (TTF_Init() != 0) {
       throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
-    config_ = FcInitLoadConfigAndFonts();
-    if (config_ == nullptr) {
-      TTF_Quit();
-      throw std::runtime_error("cannot load the fontconfig configuration");
-    }
-    FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
   }
 
-  FcConfig* config_ = nullptr;
+  static std::optional<FaceFile> GameFace(const FontConfig* config, Weight weight) {
+    if (!config) return std::nullopt;
+    auto face = config->Match(kGameFace, weight);
+    if (face && face->family == kCompatibleFace) return face;
+    return std::nullopt;
+  }
+
+  const FontConfig* Own() {
+    if (!ownTried_) own_ = FontConfig::Load(true), ownTried_ = true;
+    return own_.get();
+  }
+  const FontConfig* System() {
+    if (!systemTried_) system_ = FontConfig::Load(false), systemTried_ = true;
+    return system_.get();
+  }
+
+  std::unique_ptr<FontConfig> own_, system_;
+  bool ownTried_ = false, systemTried_ = false;
 };
-
-// The game's face through the alias; any sans face when that is missing.
-FaceFile FindFace(const FontLibrary& library, Weight weight) {
-  if (auto face = library.Match(kGameFace, weight); face && face->family == kCompatibleFace) {
-    return *face;
-  }
-  if (auto face = library.Match("sans-serif", weight)) return *face;
-  throw std::runtime_error("no font face found for \"" + std::string(kGameFace) + "\" nor any sans-serif face");
-}
 
 // Valid UTF-8 without control characters, safe to hand to SDL_ttf.
 std::string Clean(std::string_view text) {
@@ -169,7 +227,7 @@ class TtfFont final : public Font {
 };
 
 TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : library_(std::move(library)) {
-  const FaceFile face = FindFace(*library_, style.weight);
+  const FaceFile face = library_->FindFace(style.weight);
   font_ = TTF_OpenFontIndex(face.path.c_str(), 12, face.index);
   if (font_ == nullptr) {
     throw std::runtime_error("cannot open font file " + face.path + ": " + TTF_GetError());
