@@ -84,8 +84,12 @@ void EventLoop::waitAndDispatch() {
 
 void EventLoop::paintPending() {
   // A copy: a repaint never adds windows, but stay safe against it.
+  // Hidden windows wait: showing one repaints it whole, and a dialog that
+  // may never show need not open its fonts.
   const std::vector<Window*> windows = windows_;
-  for (Window* window : windows) window->paintPending();
+  for (Window* window : windows) {
+    if (window->shown()) window->paintPending();
+  }
   // Taken out first: a task may queue another for the next repaint.
   std::vector<std::function<void()>> tasks;
   tasks.swap(afterPaint_);

@@ -3,8 +3,12 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -204,40 +208,59 @@ struct Ink {
 class TtfFont final : public Font {
  public:
   TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style);
-  ~TtfFont() override { TTF_CloseFont(font_); }
+  ~TtfFont() override {
+    if (font_) TTF_CloseFont(font_);
+  }
   TtfFont(const TtfFont&) = delete;
   TtfFont& operator=(const TtfFont&) = delete;
 
-  std::string family() const override { return family_; }
-  int lineHeight() const override { return TTF_FontHeight(font_); }
+  std::string family() const override { return face_.family; }
+  int lineHeight() const override { return Face() ? TTF_FontHeight(font_) : 0; }
   int textWidth(std::string_view utf8) const override;
   void draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const override;
 
  private:
-  void SizeTo(const FontStyle& style);
+  // The open face, or null when it cannot be opened. It is opened when
+  // first needed: each open face holds a third of a megabyte, and some
+  // (the name dialog's) are needed only when a score earns a place.
+  TTF_Font* Face() const;
+  void SizeTo(const FontStyle& style) const;
   const Ink& Render(const std::string& text) const;
 
   std::shared_ptr<FontLibrary> library_;
-  TTF_Font* font_ = nullptr;
-  std::string family_;
+  FaceFile face_;
+  FontStyle style_;
+  mutable TTF_Font* font_ = nullptr;
+  mutable bool failed_ = false;
   // Labels repeat the same few strings every frame; keep their renders
   // (fonts are used from the user-interface thread only).
   mutable std::unordered_map<std::string, Ink> cache_;
   mutable Ink scratch_;
 };
 
-TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : library_(std::move(library)) {
-  const FaceFile face = library_->FindFace(style.weight);
-  font_ = TTF_OpenFontIndex(face.path.c_str(), 12, face.index);
-  if (font_ == nullptr) {
-    throw std::runtime_error("cannot open font file " + face.path + ": " + TTF_GetError());
+TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style)
+    : library_(std::move(library)), face_(library_->FindFace(style.weight)), style_(style) {
+  // A face that cannot be read is reported now, at start, not at first use.
+  if (::access(face_.path.c_str(), R_OK) != 0) {
+    throw std::runtime_error("cannot open font file " + face_.path + ": " + std::strerror(errno));
   }
-  family_ = face.family;
-  if (style.weight == Weight::Bold && !face.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
-  SizeTo(style);
 }
 
-void TtfFont::SizeTo(const FontStyle& style) {
+TTF_Font* TtfFont::Face() const {
+  if (font_ || failed_) return font_;
+  font_ = TTF_OpenFontIndex(face_.path.c_str(), 12, face_.index);
+  if (font_ == nullptr) {
+    // Text goes missing rather than the game ending under the player.
+    failed_ = true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot open font file %s: %s", face_.path.c_str(), TTF_GetError());
+    return nullptr;
+  }
+  if (style_.weight == Weight::Bold && !face_.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
+  SizeTo(style_);
+  return font_;
+}
+
+void TtfFont::SizeTo(const FontStyle& style) const {
   if (style.characterHeight > 0) {
     // At SDL_ttf's 72 dpi a point is a pixel, so the point size is the em.
     TTF_SetFontSize(font_, std::min(style.characterHeight, 1000));
@@ -256,7 +279,7 @@ void TtfFont::SizeTo(const FontStyle& style) {
 int TtfFont::textWidth(std::string_view utf8) const {
   const std::string text = Clean(utf8);
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || !Face() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -287,7 +310,7 @@ const Ink& TtfFont::Render(const std::string& text) const {
 }
 
 void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const {
-  if (x >= target.width() || y >= target.height()) return;
+  if (x >= target.width() || y >= target.height() || !Face()) return;
   std::string text = Clean(utf8);
   if (text.empty()) return;
   if (text.size() > kCachedLength) {

@@ -1,6 +1,6 @@
 #include "sound/mixer.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 #include "assets/assets.h"
@@ -43,7 +43,7 @@ void Mixer::OpenOutput() {
   } catch (const platform::AudioDeviceError& error) {
     open_failed_ = true;
     device_problem_ = error.what();
-    if (!problem_said_) std::cerr << "gloomtide: playing without sound (" << device_problem_ << ")\n";
+    if (!problem_said_) std::fprintf(stderr, "gloomtide: playing without sound (%s)\n", device_problem_.c_str());
     problem_said_ = true;
   }
 }

@@ -251,6 +251,17 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
   }
 }
 
+TEST_F(EventLoopTest, HiddenWindowsArePaintedOnceShown) {
+  EventLoop loop;
+  Window window(loop, 10, 10);
+  window.add<Image>(Rect{0, 0, 10, 10}).picture().fill({0, 0, 10, 10}, Rgb{9, 8, 7});
+  loop.pumpPending();
+  EXPECT_NE(window.picture().pixel(5, 5), (Rgb{9, 8, 7}));
+  window.show();
+  loop.pumpPending();
+  EXPECT_EQ(window.picture().pixel(5, 5), (Rgb{9, 8, 7}));
+}
+
 TEST_F(EventLoopTest, WorkAfterPaintRunsOnceWithTheFrameOnScreen) {
   EventLoop loop;
   Window window(loop, 30, 20);
