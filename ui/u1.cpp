@@ -112,7 +112,11 @@ void Tmainform::FormCreate() {
 
 void Tmainform::Show() {
   window.show();
-  loop.afterPaint([this] { WaveMix1.StartOutput(); });
+  loop.afterPaint([this] {
+    WaveMix1.StartOutput();
+    // Every picture and recording has been decoded by now.
+    assets::ReleasePages();
+  });
 }
 
 void Tmainform::Timer1Timer() {
