@@ -83,9 +83,9 @@ void EventLoop::waitAndDispatch() {
 }
 
 void EventLoop::paintPending() {
-  // A copy: a repaint never adds windows, but stay safe against it.
   // Hidden windows wait: showing one repaints it whole, and a dialog that
-  // may never show need not open its fonts.
+  // may never show need not open its fonts. A copy: a repaint never adds
+  // windows, but stay safe against it.
   const std::vector<Window*> windows = windows_;
   for (Window* window : windows) {
     if (window->shown()) window->paintPending();
