@@ -13,6 +13,7 @@
 #include "platform/event_loop.h"
 #include "platform/text.h"
 #include "platform/video.h"
+#include "ui/name.h"
 #include "ui/u1.h"
 
 namespace {
@@ -57,6 +58,8 @@ int main() {
     phases.mark("the face opened");
     ui::Tmainform form(loop);
     phases.mark("main window and creation sequence");
+    ui::TNameform nameform(loop, form);
+    phases.mark("the name dialog");
     // Runs before the window's own work after its first frame.
     loop.afterPaint([&] { phases.mark("showing and the first frame"); });
     form.Show();
