@@ -59,9 +59,14 @@ void Paint(SDL_Window* window, SDL_Surface* text) {
 }  // namespace
 
 int main(int, char**) {
-  // The same start-up hint the game gives: no OpenGL behind the surface.
+  // The start-up settings of the game that apply here: no OpenGL behind
+  // the surface, the screen saver left alone, no input-method window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "0");
+  SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return Fail("SDL_Init", SDL_GetError());
+  SDL_StopTextInput();
   SDL_Window* window =
       SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_BORDERLESS);
   if (!window) return Fail("SDL_CreateWindow", SDL_GetError());
