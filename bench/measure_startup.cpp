@@ -195,8 +195,9 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    std::printf("median %s: mapped %.1f ms, first frame %.1f ms (%zu runs)\n", programs[p], Median(mapped[p]),
-                Median(frames[p]), frames[p].size());
+    std::printf("median %s: mapped %.1f ms, first frame %.1f ms (%zu runs); fastest first frame %.1f ms\n", programs[p],
+                Median(mapped[p]), Median(frames[p]), frames[p].size(),
+                *std::min_element(frames[p].begin(), frames[p].end()));
   }
   return status;
 }
