@@ -6,7 +6,8 @@
 //
 // It paints a red border, so that measure_startup sees its first frame at
 // the same pixel as the game's, and a line of white text. SIGTERM or a
-// close request ends it.
+// close request ends it; with --first-frame it ends right after the first
+// frame, for counting the work that start-up takes.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -58,7 +59,8 @@ void Paint(SDL_Window* window, SDL_Surface* text) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const bool first_frame_only = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
   // The start-up settings of the game that apply here: no OpenGL behind
   // the surface, the screen saver left alone, no input-method window.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -90,7 +92,7 @@ int main(int, char**) {
   SDL_Surface* text = TTF_RenderUTF8_Solid(font, "Gloomtide", SDL_Color{255, 255, 255, 255});
   Paint(window, text);
 
-  for (bool running = true; running;) {
+  for (bool running = !first_frame_only; running;) {
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, 100)) continue;
     if (event.type == SDL_QUIT) running = false;
