@@ -119,9 +119,13 @@ void EventLoop::runAfterFirstFrame() {
 }
 
 void EventLoop::paintPending() {
-  // A copy: a repaint never adds windows, but stay safe against it.
+  // Hidden windows wait: showing one repaints it whole, and a dialog that
+  // may never show need not open its fonts. A copy: a repaint never adds
+  // windows, but stay safe against it.
   const std::vector<Window*> windows = windows_;
-  for (Window* window : windows) window->paintPending();
+  for (Window* window : windows) {
+    if (window->shown()) window->paintPending();
+  }
 }
 
 void EventLoop::dispatch(const SDL_Event& event) {

@@ -136,16 +136,31 @@ void Tmainform::StartControllers() {
   if (const auto problem = controllers.start()) std::fprintf(stderr, "gloomtide: %s\n", problem->c_str());
 }
 
+void Tmainform::Show() {
+  window.show();
+  loop.afterFirstFrame([this] {
+    WaveMix1.StartOutput();
+    // Every picture and recording has been decoded by now.
+    assets::ReleasePages();
+  });
+}
+
 void Tmainform::Timer1Timer() {
-  if (!closing) game::PausableTick(game);
+  if (closing) return;
+  game::PausableTick(game);
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::FormKeyDown(platform::Key key, bool repeat) {
-  if (!closing) Perform(game, KeyCommand(key, repeat));
+  if (closing) return;
+  Perform(game, KeyCommand(key, repeat));
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::PadDown(platform::PadButton button) {
-  if (!closing) Perform(game, PadCommand(button));
+  if (closing) return;
+  Perform(game, PadCommand(button));
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::RequestClose() {

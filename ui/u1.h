@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/host.h"
+#include "game/pause.h"
 #include "platform/control.h"
 #include "platform/controllers.h"
 #include "platform/event_loop.h"
@@ -36,7 +37,9 @@ class Tmainform final : public game::GameHost {
 
   void SetNameDialog(scores::NameDialog& dialog) { Nameform = &dialog; }
   scores::HighScoreTable& Table() { return table; }
-  void Show() { window.show(); }
+  // Shows the window; the audio output opens once its first frame is on
+  // screen, so that the frame does not wait for the device.
+  void Show();
   // Brings up the game controllers; the start-up runs it once the first
   // frame is on screen, so that it never delays the window.
   void StartControllers();
@@ -78,6 +81,8 @@ class Tmainform final : public game::GameHost {
   void Timer1Timer();
   void FormKeyDown(platform::Key key, bool repeat);
   void PadDown(platform::PadButton button);
+  // The audio output is held only while a game is in play (and not paused).
+  void TellMixerWhetherInPlay() { WaveMix1.SetInPlay(!game.Stopped && !game::IsPaused(game)); }
   void SpeedButton6Click() { RequestClose(); }
   void OpenZoomed(std::optional<int> saved);
   bool ZoomKey(platform::Key key, bool repeat);
