@@ -1,7 +1,7 @@
 #include "game/falling_pair.h"
 
+#include "game/game_over.h"
 #include "game/resolution.h"
-#include "game/tick.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ std::int32_t AdvanceBlocks(Game& game) {
   for (FallingBlock* block : pair) {
     if (!block->Falling) continue;
     switch (MoveDown(game, *block)) {
-      case Step::EndedGame: EndGame(game); return -1;
+      case Step::EndedGame: EnterGameOver(game); return -1;
       case Step::Falling: continue;
       case Step::Landed: break;
     }

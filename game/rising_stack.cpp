@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/tick.h"
+#include "game/game_over.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void StepDifficulty(Game& game) {
 void RiseStack(Game& game) {
   Board& board = game.board;
   if (TopRowOccupied(board)) {
-    EndGame(game);
+    EnterGameOver(game);
     game.host.DrawBoard();
     return;
   }

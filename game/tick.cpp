@@ -1,6 +1,7 @@
 #include "game/tick.h"
 
 #include "game/falling_pair.h"
+#include "game/game_over.h"
 #include "game/rising_stack.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void FinishPair(Game& game) {
     if (game.Stopped) return;
   }
   if (HiddenRowOccupied(game.board)) {
-    EndGame(game);
+    EnterGameOver(game);
     return;
   }
   SpawnPair(game);
@@ -82,17 +83,12 @@ void StartPlay(Game& game) {
   game.host.ShowPlayLabels();
 }
 
-void EndGame(Game& game) {
-  game.Stopped = true;
-  game.host.EndGame();
-}
-
 void Timer1Timer(Game& game) {
   StepDifficulty(game);
 
   if (CountBlocks(game.board) == 0 && !game.Stopped) {
     game.host.SetTickEnabled(false);
-    EndGame(game);
+    EnterGameOver(game);
     game.host.SetTickEnabled(true);
     return;
   }
