@@ -9,12 +9,6 @@
 namespace scores {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-}  // namespace
-
 fs::path ExecutableDirectory() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
