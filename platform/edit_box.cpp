@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
+
+using unicode::DecodeUtf8;
+using unicode::EncodeUtf8;
 
 namespace {
 
@@ -81,7 +84,7 @@ void EditBox::keyDown(Key key, bool /*repeat*/) {
 
 void EditBox::textInput(const std::string& utf8) {
   for (char32_t c : DecodeUtf8(utf8)) {
-    if (c < 0x20 || c == 0x7F) continue;  // control characters are never text
+    if (unicode::IsControl(c)) continue;
     if (hasSelection()) eraseSelection();
     if (maxLength_ != 0 && text_.size() >= maxLength_) break;
     text_.insert(caret_++, 1, c);

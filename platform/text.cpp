@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
 namespace {
@@ -119,19 +119,9 @@ FaceFile FindFace(const FontLibrary& library, Weight weight) {
 
 // Valid UTF-8 without control characters, safe to hand to SDL_ttf.
 std::string Clean(std::string_view text) {
-  std::u32string kept = DecodeUtf8(text);
-  std::erase_if(kept, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
-  return EncodeUtf8(kept);
-}
-
-// The first `count` code points of valid UTF-8.
-std::string Prefix(const std::string& text, int count) {
-  std::size_t at = 0;
-  for (int i = 0; i < count && at < text.size(); ++i) {
-    do ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  }
-  return text.substr(0, at);
+  std::u32string kept = unicode::DecodeUtf8(text);
+  std::erase_if(kept, unicode::IsControl);
+  return unicode::EncodeUtf8(kept);
 }
 
 // Strings up to this many bytes are rendered whole and kept.
@@ -237,7 +227,7 @@ void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb col
     const int room = static_cast<int>(std::min<std::int64_t>(std::int64_t{target.width()} - x, INT_MAX));
     int extent = 0, count = 0;
     if (TTF_MeasureUTF8(font_, text.c_str(), room, &extent, &count) == 0) {
-      text = Prefix(text, count + 1);
+      text = std::string(unicode::Utf8Prefix(text, static_cast<std::size_t>(count) + 1));
     }
   }
   const Ink& ink = Render(text);
