@@ -13,14 +13,17 @@ constexpr int FloorLandingY = 191;
 
 enum class Step { Falling, Landed, EndedGame };
 
-// Lands the block at Y with its colour written into (column, row).
+// Y and the cell that takes the colour are given apart: after an overlap
+// the colour goes above the row that Y stays in.
 void Land(Game& game, FallingBlock& block, int y, int column, int row) {
   block.Falling = false;
   block.Y = y;
   game.board.set(column, row, block.Colour);
 }
 
-// Writes the colour into `row` when that cell is empty, else one row higher.
+// The cell a block lands in may already hold its partner, which landed
+// there earlier in the same move; the colour then goes one row higher, and
+// the rules look no further up than that.
 int FreeRowAtOrAbove(const Board& board, int column, int row) {
   return board.code(column, row) == CellEmpty ? row : row - 1;
 }
@@ -40,7 +43,8 @@ Step MoveDown(Game& game, FallingBlock& block) {
   }
   const int row = RowOf(block.Y);
   if (IsOccupied(board.code(column, row))) {
-    // Overlap: the colour goes above the occupied cell, Y keeps this row.
+    // Overlap: the partner filled this cell after the block last moved. Y
+    // keeps this row, which is where the block's group search starts.
     Land(game, block, row * CellSize, column, FreeRowAtOrAbove(board, column, row - 1));
     return Step::Landed;
   }

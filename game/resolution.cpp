@@ -30,8 +30,9 @@ void PauseAndSettle(Game& game) {
   ShowAndPump(game);
 }
 
-// One chain pass: scans from the bottom row up, left to right, and clears
-// the first group of three or more it meets. Returns whether it cleared.
+// One chain pass clears one group only, the first met from the bottom row
+// up, so groups that one settle formed side by side score as successive
+// links of the chain. Returns whether it cleared.
 bool ClearFirstChainGroup(Game& game) {
   for (int row = WellRows - 1; row >= 0; --row) {
     for (int column = 0; column < WellColumns; ++column) {

@@ -34,8 +34,9 @@ bool HiddenRowOccupied(const Board& board) {
   return false;
 }
 
-// Counts the landed pair towards the next rise, tests for overflow and
-// brings the next pair.
+// Runs once for each pair, in the tick that finds it landed and resolved,
+// so RiseCounter counts landed pairs and a pair that landed in a drop is
+// finished by the next tick.
 void FinishPair(Game& game) {
   ++game.RiseCounter;
   if (game.RiseCounter > game.RisePeriod) {

@@ -126,7 +126,8 @@ void EditBox::paint(Surface& canvas, Rect clip) const {
   const Rect area = Intersect(b, clip);
   if (IsEmpty(area)) return;
 
-  // Drawn whole on a scratch picture, then the clipped part is copied.
+  // Drawn whole on a scratch picture, so that the border and the text need
+  // no clipping of their own; only the asked-for part is copied.
   Surface box(b.w, b.h, kWhite);
   box.fill({0, 0, b.w, 1}, kShadow);
   box.fill({0, 0, 1, b.h}, kShadow);
