@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/glyph_ink.h"
 #include "unicode/utf8.h"
 
 namespace platform {
@@ -40,7 +41,6 @@ struct FaceFile {
   std::string path;
   int index = 0;
   std::string family;
-  bool bold = false;  // the face itself is bold, no emboldening needed
 };
 
 // TTF_Init and our fontconfig configuration, set up once and released
@@ -79,13 +79,6 @@ class FontLibrary {
         FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
       face = FaceFile{reinterpret_cast<const char*>(path), 0, reinterpret_cast<const char*>(name)};
       FcPatternGetInteger(match, FC_INDEX, 0, &face->index);
-      // A regular face matched for bold is marked for emboldening (and
-      // given the bold weight), which is ours to do.
-      int faceWeight = FC_WEIGHT_REGULAR;
-      FcBool embolden = FcFalse;
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &faceWeight);
-      FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-      face->bold = faceWeight >= FC_WEIGHT_DEMIBOLD && embolden != FcTrue;
     }
     FcPatternDestroy(match);
     return face;
@@ -127,12 +120,6 @@ std::string Clean(std::string_view text) {
 // Strings up to this many bytes are rendered whole and kept.
 constexpr std::size_t kCachedLength = 64;
 
-// Which pixels of a rendered string carry ink.
-struct Ink {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> on;
-};
-
 class TtfFont final : public Font {
  public:
   TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style);
@@ -150,8 +137,9 @@ class TtfFont final : public Font {
   const Ink& Render(const std::string& text) const;
 
   std::shared_ptr<FontLibrary> library_;
-  TTF_Font* font_ = nullptr;
+  TTF_Font* font_ = nullptr;  // always the regular face
   std::string family_;
+  bool bold_ = false;  // simulated on the regular face's glyphs
   // Labels repeat the same few strings every frame; keep their renders
   // (fonts are used from the user-interface thread only).
   mutable std::unordered_map<std::string, Ink> cache_;
@@ -159,13 +147,13 @@ class TtfFont final : public Font {
 };
 
 TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : library_(std::move(library)) {
-  const FaceFile face = FindFace(*library_, style.weight);
+  const FaceFile face = FindFace(*library_, Weight::Regular);
   font_ = TTF_OpenFontIndex(face.path.c_str(), 12, face.index);
   if (font_ == nullptr) {
     throw std::runtime_error("cannot open font file " + face.path + ": " + TTF_GetError());
   }
   family_ = face.family;
-  if (style.weight == Weight::Bold && !face.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
+  bold_ = style.weight == Weight::Bold;
   SizeTo(style);
 }
 
@@ -187,8 +175,10 @@ void TtfFont::SizeTo(const FontStyle& style) {
 
 int TtfFont::textWidth(std::string_view utf8) const {
   const std::string text = Clean(utf8);
+  if (text.empty()) return 0;
+  if (bold_) return SimulatedBoldWidth(font_, unicode::DecodeUtf8(text));
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -199,19 +189,13 @@ const Ink& TtfFont::Render(const std::string& text) const {
     if (auto found = cache_.find(text); found != cache_.end()) return found->second;
   }
   Ink ink;
-  // Without anti-aliasing: crisp at this size and exact in colour.
-  if (SDL_Surface* s = TTF_RenderUTF8_Solid(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-    ink.width = s->w;
-    ink.height = s->h;
-    ink.on.resize(static_cast<std::size_t>(s->w) * s->h);
-    SDL_LockSurface(s);
-    for (int row = 0; row < s->h; ++row) {
-      const auto* src = static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch;
-      std::transform(src, src + s->w, ink.on.begin() + static_cast<std::ptrdiff_t>(row) * s->w,
-                     [](std::uint8_t index) { return index != 0 ? 1 : 0; });
-    }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+  if (bold_) {
+    ink = SimulatedBoldInk(font_, unicode::DecodeUtf8(text));
+  } else {
+    // Without anti-aliasing: crisp at this size and exact in colour.
+    SDL_Surface* rendered = TTF_RenderUTF8_Solid(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
+    ink = InkOf(rendered);
+    SDL_FreeSurface(rendered);
   }
   if (!cacheable) return scratch_ = std::move(ink);
   if (cache_.size() >= kCacheSize) cache_.clear();

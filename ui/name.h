@@ -22,7 +22,8 @@ class TNameform final : public scores::NameDialog {
   void SetCaption(const std::string& text) override { caption = text; }
   void ShowModal() override;
 
-  const platform::EditBox& NameBox() const { return *Edit1; }
+  // What the dialog shows, for tests.
+  const platform::Surface& Screen() const { return window.picture(); }
 
  private:
   enum ModalResult { None = 0, Confirmed = 1, Cancelled = 2 };

@@ -46,6 +46,8 @@ class Tmainform final : public game::GameHost {
 
   // The game itself, for tests and benchmarks that set up a position.
   game::Game& Game() { return game; }
+  // What the window shows, for tests.
+  const platform::Surface& Screen() const { return window.picture(); }
 
   // GameHost
   void DrawBoard() override;
