@@ -75,6 +75,18 @@ Ink InkOf(SDL_Surface* rendered) {
   return ink;
 }
 
+int InkHeight(TTF_Font* font) {
+  constexpr char32_t kLatinEnd = 0x100;  // ASCII and Latin-1: what a name is typed in
+  const int ascent = TTF_FontAscent(font);
+  int height = TTF_FontHeight(font);
+  for (char32_t code = U' '; code < kLatinEnd; ++code) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) == 0)
+      height = std::max(height, ascent - minY);
+  }
+  return height;
+}
+
 int SimulatedBoldWidth(TTF_Font* font, std::u32string_view text) {
   const BoldLayout layout = LayOut(font, text);
   return layout.right - layout.left;

@@ -23,6 +23,10 @@ struct Ink {
 // empty ink for none.
 Ink InkOf(SDL_Surface* rendered);
 
+// How far below the top of a line's cell the glyphs of Latin text may ink:
+// the cell height, or more where descenders reach below it.
+int InkHeight(TTF_Font* font);
+
 // Bold as a regular face is made bold on the desktop the game comes from:
 // each glyph is drawn as its regular, non-antialiased bitmap and again one
 // pixel to the right, and every advance is one pixel wider. Outline

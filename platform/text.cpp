@@ -129,6 +129,7 @@ class TtfFont final : public Font {
 
   std::string family() const override { return family_; }
   int lineHeight() const override { return TTF_FontHeight(font_); }
+  int inkHeight() const override { return inkHeight_; }
   int textWidth(std::string_view utf8) const override;
   void draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const override;
 
@@ -140,6 +141,7 @@ class TtfFont final : public Font {
   TTF_Font* font_ = nullptr;  // always the regular face
   std::string family_;
   bool bold_ = false;  // simulated on the regular face's glyphs
+  int inkHeight_ = 0;
   // Labels repeat the same few strings every frame; keep their renders
   // (fonts are used from the user-interface thread only).
   mutable std::unordered_map<std::string, Ink> cache_;
@@ -155,6 +157,7 @@ TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : librar
   family_ = face.family;
   bold_ = style.weight == Weight::Bold;
   SizeTo(style);
+  inkHeight_ = InkHeight(font_);
 }
 
 void TtfFont::SizeTo(const FontStyle& style) {

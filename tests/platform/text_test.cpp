@@ -63,6 +63,20 @@ TEST(Text, LineHeightIsTheRequestedCellHeight) {
   EXPECT_LE(byCharacter->lineHeight(), 16);
 }
 
+TEST(Text, InkHeightHoldsEveryDescender) {
+  for (const FontStyle style : {FontStyle{Weight::Regular, 0, 12}, FontStyle{Weight::Bold, 12}}) {
+    const auto font = Font::Open(style);
+    Surface target(80, 40, kBackground);
+    font->draw(target, 0, 0, "gjpqy,;Q_", kWhite);
+    int lowest = -1;
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x)
+        if (target.pixel(x, y) == kWhite) lowest = y;
+    EXPECT_GE(font->inkHeight(), font->lineHeight());
+    EXPECT_LT(lowest, font->inkHeight());
+  }
+}
+
 TEST(Text, WidthGrowsWithTheText) {
   const auto font = Font::Open({Weight::Bold, 12});
   const int one = font->textWidth("0");
