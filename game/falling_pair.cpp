@@ -96,6 +96,7 @@ void SpawnPair(Game& game) {
 }
 
 std::int32_t AdvanceBlocks(Game& game) {
+  const std::uint32_t number = game.GameNumber;
   game.Resolving = false;
   FallingBlock* const pair[] = {&game.BlockA, &game.BlockB};
   for (FallingBlock* block : pair) {
@@ -107,7 +108,10 @@ std::int32_t AdvanceBlocks(Game& game) {
     }
     game.host.Sleep(LandingPauseMs);
     game.host.LandCue(block == &game.BlockA ? Lander::BlockA : Lander::BlockB);
-    if (!game.BlockA.Falling && !game.BlockB.Falling) ResolvePair(game);
+    if (!game.BlockA.Falling && !game.BlockB.Falling) {
+      ResolvePair(game);
+      if (game.GameNumber != number) return 0;  // the pair now is the next game's
+    }
   }
   game.host.DrawBoard();
   return 0;

@@ -59,6 +59,7 @@ GameState StateOf(const Game& game) {
 }
 
 void NewGame(Game& game) {
+  ++game.GameNumber;
   game.RisePeriod = StartRisePeriod;
   game.FallSpeed = StartFallSpeed;
   game.host.ShowReadyLabels();
@@ -97,7 +98,8 @@ void Timer1Timer(Game& game) {
   if (game.Stopped) return;
 
   if (game.BlockA.Falling || game.BlockB.Falling) {
-    if (AdvanceBlocks(game) == -1 || game.Stopped) return;
+    const std::uint32_t number = game.GameNumber;
+    if (AdvanceBlocks(game) == -1 || game.Stopped || game.GameNumber != number) return;
   }
   game.host.DrawBoard();
   if (game.Resolving || game.BlockA.Falling || game.BlockB.Falling) return;
