@@ -45,11 +45,11 @@ Step MoveDown(Game& game, FallingBlock& block) {
   if (IsOccupied(board.code(column, row))) {
     // Overlap: the partner filled this cell after the block last moved. Y
     // keeps this row, which is where the block's group search starts.
-    Land(game, block, row * CellSize, column, FreeRowAtOrAbove(board, column, row - 1));
+    Land(game, block, SnapToRow(block.Y), column, FreeRowAtOrAbove(board, column, row - 1));
     return Step::Landed;
   }
   if (IsOccupied(board.code(column, row + 1))) {
-    Land(game, block, row * CellSize, column, row);
+    Land(game, block, SnapToRow(block.Y), column, row);
     return Step::Landed;
   }
   return Step::Falling;
