@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "assets/assets.h"
 #include "game/tick.h"
@@ -74,8 +75,7 @@ void Tmainform::BuildControls() {
 
   auto score = TextStyle(platform::Align::Right);
   score.widthFollowsText = true;
-  Labelp = &window.add<platform::Label>(Rect{layout::LabelpRight - 40, layout::LabelpTop, 40, layout::LabelHeight},
-                                        score, ScoreLabelText(0));
+  Labelp = &window.add<platform::Label>(layout::Labelp, score, ScoreLabelText(0));
   next1 = &window.add<platform::Image>(layout::Next1);
   next2 = &window.add<platform::Image>(layout::Next2);
   Image3 = &window.add<platform::Image>(layout::Image3, Picture("Image3"));

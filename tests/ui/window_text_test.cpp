@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/video.h"
 #include "ui/main_layout.h"
 #include "ui/name.h"
+#include "ui/name_layout.h"
 #include "ui/u1.h"
 
 namespace {
@@ -106,8 +108,8 @@ TEST_F(WindowText, MainWindowLabelsAreLegibleAndWhereTheLayoutPutsThem) {
       {"Gloomtide", layout::Label1, layout::Label1.x, layout::Label1.y + (layout::Label1.h - font.lineHeight()) / 2},
       {"Press Enter", layout::PressEnter, centred(layout::PressEnter, "Press Enter"), layout::PressEnter.y},
       // The score's right edge stays at 109 however wide it is.
-      {"0 Pts", Rect{layout::Labelhs.x, layout::LabelpTop, layout::LabelpRight - layout::Labelhs.x, font.lineHeight()},
-       layout::LabelpRight - font.textWidth("0 Pts"), layout::LabelpTop, false},
+      {"0 Pts", Rect{layout::Labelhs.x, layout::Labelp.y, layout::LabelpRight - layout::Labelhs.x, font.lineHeight()},
+       layout::LabelpRight - font.textWidth("0 Pts"), layout::Labelp.y, false},
   };
   for (const TextCase& c : ready) ExpectText(mainform_.Screen(), font, White, c);
 
@@ -128,12 +130,13 @@ TEST_F(WindowText, MainWindowLabelsAreLegibleAndWhereTheLayoutPutsThem) {
 TEST_F(WindowText, NameDialogHeadingAndOkButtonAreLegible) {
   ui::TNameform nameform(loop_, mainform_);
   loop_.pumpPending();
-  const Rect heading{8, 6, 145, bold_->lineHeight()};  // the label's line, above the white inside
+  const Rect heading{ui::name_layout::Label2.x, ui::name_layout::Label2.y, ui::name_layout::Label2.w,
+                     bold_->lineHeight()};  // the label's line, above the white inside
   ExpectText(nameform.Screen(), *bold_, White,
              {"HIGH SCORE!!", heading, heading.x + (heading.w - bold_->textWidth("HIGH SCORE!!")) / 2, heading.y});
 
-  const auto buttonFont = Font::Open({Weight::Bold, 0, 12});
-  const Rect ok{56, 88, 73, 25};
+  const auto buttonFont = Font::Open({Weight::Bold, 0, ui::name_layout::CharacterHeight});
+  const Rect ok = ui::name_layout::SpeedButton1;
   ExpectText(nameform.Screen(), *buttonFont, Black,
              {"OK", ok, ok.x + (ok.w - buttonFont->textWidth("OK")) / 2, ok.y + (ok.h - buttonFont->lineHeight()) / 2});
 }
