@@ -1,5 +1,6 @@
 #include "game/resolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "game/rising_stack.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/game_over.h"
 

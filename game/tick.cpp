@@ -1,5 +1,7 @@
 #include "game/tick.h"
 
+#include <cstdint>
+
 #include "game/falling_pair.h"
 #include "game/game_over.h"
 #include "game/rising_stack.h"

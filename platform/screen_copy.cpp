@@ -1,5 +1,6 @@
 #include "platform/screen_copy.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 

@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "assets/assets.h"
 #include "sound/wave_reader.h"

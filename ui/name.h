@@ -7,6 +7,8 @@
 #include "platform/edit_box.h"
 #include "platform/event_loop.h"
 #include "platform/flat_button.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "scores/high_score_table.h"
 

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/game.h"
 #include "game/host.h"
 #include "platform/control.h"
 #include "platform/event_loop.h"
 #include "platform/flat_button.h"
+#include "platform/keys.h"
 #include "platform/label.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "scores/high_score_table.h"
 #include "scores/score_file.h"

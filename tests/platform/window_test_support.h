@@ -7,9 +7,11 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/event_loop.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/video.h"
 #include "platform/window.h"
