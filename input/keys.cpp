@@ -1,6 +1,7 @@
 #include "input/keys.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/falling_pair.h"
 #include "game/tick.h"

@@ -15,7 +15,6 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "platform/glyph_ink.h"
 #include "unicode/utf8.h"
