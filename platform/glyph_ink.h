@@ -27,7 +27,7 @@ Ink InkOf(SDL_Surface* rendered);
 // the cell height, or more where descenders reach below it.
 int InkHeight(TTF_Font* font);
 
-// Bold as a regular face is made bold on the desktop the game comes from:
+// Simulated bold, the classic way of making a regular face bold on screen:
 // each glyph is drawn as its regular, non-antialiased bitmap and again one
 // pixel to the right, and every advance is one pixel wider. Outline
 // emboldening, by contrast, runs the letters together at 12 pixels.

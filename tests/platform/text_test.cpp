@@ -114,9 +114,8 @@ TEST(Text, DrawsOnlyGlyphPixelsInTheRequestedColour) {
   }
 }
 
-// Bold as the desktop the game comes from makes it from a regular face:
-// each glyph's regular bitmap drawn twice, one pixel apart, and each
-// advance one pixel wider. The letters keep the gaps they had.
+// Simulated bold: each glyph's regular bitmap drawn twice, one pixel apart,
+// and each advance one pixel wider, so the letters keep the gaps they had.
 TEST(Text, BoldIsEachRegularGlyphDrawnTwiceWithAnAdvanceOnePixelWider) {
   const auto bold = Font::Open({Weight::Bold, 12});
   const auto regular = Font::Open({Weight::Regular, 12});
