@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -88,9 +89,8 @@ void CombineRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint
   }
 }
 
-// Sanity checks on the headers before SDL sees them, so a damaged size
-// field is refused with a clear message instead of a huge allocation.
-// dst := (dst AND mask) XOR image, row by row; mask and image share a stride.
+// The AND and the XOR of a sprite in one pass: each destination pixel is
+// read and written once instead of twice.
 void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_t* __restrict__ mask,
               const std::uint32_t* __restrict__ image, int srcStride, int w, int h) {
   for (int row = 0; row < h; ++row) {
@@ -105,6 +105,8 @@ void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_
   }
 }
 
+// Sanity checks on the headers before SDL sees them, so a damaged size
+// field is refused with a clear message instead of a huge allocation.
 void CheckBmpHeader(std::span<const std::uint8_t> b) {
   auto u16 = [&](std::size_t at) { return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8); };
   auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };

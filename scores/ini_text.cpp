@@ -1,5 +1,6 @@
 #include "scores/ini_text.h"
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
