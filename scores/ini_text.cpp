@@ -60,7 +60,6 @@ bool SplitSectionNote(std::string_view line, std::string& text) {
 }  // namespace
 
 ReadableIni KeepReadableLines(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   ReadableIni result;
   result.Text.reserve(bytes.size());

@@ -5,6 +5,9 @@
 
 namespace scores {
 
+// Editors may start a file with it; the reader skips it there, and only there.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The ini reader silently skips lines it cannot read (no "=", an empty key,
 // a "[" without "]", text after "]") and stops at a NUL byte; some of those
 // even confuse the lines after them. So such lines are taken out before the

@@ -75,5 +75,20 @@ TEST(TableText, NoteAfterASectionNameIsKeptAboveIt) {
             (std::vector<std::string>{"# a note", "[Other]", "k=v", "[HiScore]"}));
 }
 
+// Past the start of a file, the bytes of a byte order mark are part of the
+// line: a key named with them keeps its name however often it is saved.
+TEST(TableText, KeyNamedWithAByteOrderMarkSurvivesSaving) {
+  for (const std::string key : {"\xEF\xBB\xBF", "\xEF\xBB\xBFkey"}) {
+    SCOPED_TRACE(testing::PrintToString(key));
+    HighScoreTable table;
+    const std::optional<std::string> saved = WriteTableText("\r" + key + "=1\n", table);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(ReadTableText(*saved, table), 0);
+    const std::optional<std::string> again = WriteTableText(*saved, table);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_NE(again->find("\n" + key + "=1\n"), std::string::npos) << *again;
+  }
+}
+
 }  // namespace
 }  // namespace scores
