@@ -72,7 +72,12 @@ ReadableIni KeepReadableLines(std::string_view bytes) {
       ++result.DroppedLines;
     }
   }
+  GuardMarkBytes(result.Text);
   return result;
+}
+
+void GuardMarkBytes(std::string& text) {
+  if (text.starts_with(kByteOrderMark)) text.insert(text.begin(), '\n');
 }
 
 void RestoreLostComments(std::string_view original, std::string& saved) {

@@ -77,9 +77,7 @@ std::optional<std::string> WriteTableText(std::string_view text, const HighScore
   std::string written;
   if (ini.Save(written, false) < 0) return std::nullopt;
   RestoreLostComments(readable.Text, written);
-  // A first key whose name starts with the bytes of a byte order mark would
-  // lose them when the file is read again; after a blank line it keeps them.
-  if (written.starts_with(kByteOrderMark)) written.insert(0, "\n");
+  GuardMarkBytes(written);
   return written;
 }
 

@@ -75,18 +75,30 @@ TEST(TableText, NoteAfterASectionNameIsKeptAboveIt) {
             (std::vector<std::string>{"# a note", "[Other]", "k=v", "[HiScore]"}));
 }
 
-// Past the start of a file, the bytes of a byte order mark are part of the
-// line: a key named with them keeps its name however often it is saved.
-TEST(TableText, KeyNamedWithAByteOrderMarkSurvivesSaving) {
-  for (const std::string key : {"\xEF\xBB\xBF", "\xEF\xBB\xBFkey"}) {
-    SCOPED_TRACE(testing::PrintToString(key));
+// Past the start of a file, the bytes of a byte order mark are data, also
+// when the lines before them cannot be read: the line they start keeps them,
+// and saving it gives a file that reads back without a damaged line.
+TEST(TableText, ByteOrderMarkBytesInsideAFileStayData) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string text;
+    std::string line;  // as it must stand in every save
+  } cases[] = {
+      {"\r" + mark + "=1\n", mark + "=1"},
+      {"\r" + mark + "key=1\n", mark + "key=1"},
+      {"junk\n" + mark + "[=1\nkey=2\n", mark + "[=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
     HighScoreTable table;
-    const std::optional<std::string> saved = WriteTableText("\r" + key + "=1\n", table);
+    const std::optional<std::string> saved = WriteTableText(c.text, table);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(ReadTableText(*saved, table), 0);
+    EXPECT_EQ(ReadTableText(*saved, table), 0) << *saved;
     const std::optional<std::string> again = WriteTableText(*saved, table);
     ASSERT_TRUE(again.has_value());
-    EXPECT_NE(again->find("\n" + key + "=1\n"), std::string::npos) << *again;
+    for (const std::string* text : {&*saved, &*again}) {
+      EXPECT_NE(text->find("\n" + c.line + "\n"), std::string::npos) << *text;
+    }
   }
 }
 
