@@ -117,8 +117,9 @@ void CheckBmpHeader(std::span<const std::uint8_t> b) {
   std::int64_t width = 0, height = 0;
   std::uint32_t bits = 0, compression = 0;
   if (headerSize == 12) {
-    width = static_cast<std::int16_t>(u16(18));
-    height = static_cast<std::int16_t>(u16(20));
+    // The old core header's sizes are unsigned, and its rows run bottom up.
+    width = u16(18);
+    height = u16(20);
     bits = u16(24);
   } else if (headerSize >= 40 && b.size() >= 54) {
     width = static_cast<std::int32_t>(u32(18));
@@ -129,8 +130,8 @@ void CheckBmpHeader(std::span<const std::uint8_t> b) {
     throw std::runtime_error("BMP picture is damaged: unknown or truncated header");
   }
   height = std::abs(height);
-  constexpr std::int64_t kMaxSide = 16384, kMaxPixels = std::int64_t{1} << 24;
-  if (width <= 0 || height == 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+  if (width <= 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      width * height > kMaxPicturePixels) {
     throw std::runtime_error("BMP picture is damaged: impossible size " + std::to_string(width) + " x " +
                              std::to_string(height));
   }
