@@ -45,7 +45,7 @@ int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
     platform::Video video;
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
     ui::Tmainform mainform(loop, scoreFile, scale);
-    ui::TNameform nameform(loop, mainform);
+    ui::NameformOnDemand nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
     mainform.Show();
     // What the first frame need not wait for.
