@@ -5,6 +5,7 @@
 
 #include "scores/file_io.h"
 #include "scores/score_text.h"
+#include "scores/table_merge.h"
 
 namespace scores {
 namespace fs = std::filesystem;
@@ -22,45 +23,62 @@ fs::path ExecutableDirectory() {
   return executable.parent_path();
 }
 
-std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
+namespace {
+
+std::string ReadScoreFile(const fs::path& path, HighScoreTable& table) {
   const HighScoreTable defaults;
   table.HighScoreNames = defaults.HighScoreNames;
   table.HighScores = defaults.HighScores;
 
-  const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
+  const FileBytes file = ReadSmallFile(path, kMaxScoreFileBytes);
   switch (file.State) {
     case FileState::Missing: return {};
     case FileState::Unreadable:
-      return "Could not read the high scores from " + Quoted(path_) + ": " + file.Problem +
+      return "Could not read the high scores from " + Quoted(path) + ": " + file.Problem +
              ". The default table is shown, and the file " + "will not be written over.";
     case FileState::TooLarge:
-      return Quoted(path_) + " is too large to be a high-score file (over " + std::to_string(kMaxScoreFileBytes) +
+      return Quoted(path) + " is too large to be a high-score file (over " + std::to_string(kMaxScoreFileBytes) +
              " bytes) and was not " + "read. The default table is shown; when the scores are " +
              "saved, the old file is kept as a copy.";
     case FileState::Read: break;
   }
   const std::optional<int> dropped = ReadTableText(file.Bytes, table);
-  if (!dropped) return "Could not read the high scores from " + Quoted(path_) + ". The default table is shown.";
+  if (!dropped) return "Could not read the high scores from " + Quoted(path) + ". The default table is shown.";
   if (*dropped == 0) return {};
-  return Quoted(path_) + " is damaged: " + std::to_string(*dropped) +
+  return Quoted(path) + " is damaged: " + std::to_string(*dropped) +
          " line(s) could not be read. The scores that could be read are " +
          "shown; when the scores are saved, the old file is kept as a copy.";
 }
 
-SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table) const {
+}  // namespace
+
+std::string HighScoreFile::LoadHighScores(HighScoreTable& table) {
+  std::string message = ReadScoreFile(path_, table);
+  seen_ = table;
+  return message;
+}
+
+SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table) {
+  FileReplacement replacement(path_);
+  if (!replacement.Error().empty()) return {false, replacement.Error()};
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
   if (file.State == FileState::Unreadable) {
     return {false, "Could not save the high scores: " + Quoted(path_) + " could not be read (" + file.Problem +
                        "), so it was not written over."};
   }
   // A file that is read in full and cleanly is merged; anything else is
-  // kept as a copy before a fresh file replaces it.
+  // kept as a copy before a fresh file replaces it. Whatever table could be
+  // read from it is taken in either way, as loading would show it.
   std::optional<std::string> text;
   bool keepCopy = true;
   if (file.State == FileState::Read) {
-    HighScoreTable unused;
-    const std::optional<int> dropped = ReadTableText(file.Bytes, unused);
+    HighScoreTable onDisk;
+    const std::optional<int> dropped = ReadTableText(file.Bytes, onDisk);
     keepCopy = !dropped || *dropped > 0;
+    if (dropped && seen_) {
+      table = MergeNewEntries(std::move(table), onDisk, *seen_);
+      seen_ = onDisk;
+    }
     text = WriteTableText(file.Bytes, table);
   }
   if (file.State == FileState::Missing) keepCopy = false;
@@ -74,8 +92,12 @@ SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table) const {
     if (!error.empty()) return {false, error + "; the high scores were not saved."};
     result.Message = "The old, damaged " + Quoted(path_) + " was kept as " + Quoted(copy) + ".";
   }
-  const std::string error = WriteFileSafely(path_, *text);
+  const std::string error = replacement.Commit(*text);
   if (!error.empty()) return {false, error};
+  // What the file now holds, as a later read will see it (names are
+  // trimmed and made fit for a line on the way).
+  HighScoreTable written;
+  if (ReadTableText(*text, written)) seen_ = written;
   result.Saved = true;
   return result;
 }

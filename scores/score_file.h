@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,7 +36,10 @@ struct SaveResult {
 //  - a file that exists but cannot be read at all (not a regular file,
 //    an I/O error) is reported, and saving refuses to write over it.
 // Saving reads the file afresh, so the decision is made on the file as it
-// is at that moment.
+// is at that moment, and takes in what other copies of the game wrote
+// there (see MergeNewEntries). Reading, merging and writing are one
+// FileReplacement, so two copies saving at once do not lose each other's
+// entries.
 class HighScoreFile {
  public:
   explicit HighScoreFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -47,13 +51,17 @@ class HighScoreFile {
   // Fills the names and scores of `table` from the file, with "FOO" and 0
   // for whatever is missing; PlayerName is left alone. Returns empty text,
   // or a message about a file that could not be fully read.
-  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table) const;
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table);
 
-  // Writes all twelve keys, creating the file and section as needed.
-  [[nodiscard]] SaveResult SaveHighScores(const HighScoreTable& table) const;
+  // Takes into `table` the entries other copies wrote to the file since
+  // this object last loaded or saved it (none if it never did), then
+  // writes all twelve keys, creating the file and section as needed.
+  [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table);
 
  private:
   std::filesystem::path path_;
+  // The table as this object last read it from the file or wrote it there.
+  std::optional<HighScoreTable> seen_;
 };
 
 }  // namespace scores

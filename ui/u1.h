@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/game.h"
 #include "game/host.h"
@@ -69,6 +70,12 @@ class Tmainform final : public game::GameHost {
   void Timer1Timer();
   void FormKeyDown(platform::Key key);
   void SpeedButton6Click() { RequestClose(); }
+  // Saves the table (taking in what other copies of the game saved);
+  // gives the message of a failed save. Notes go to standard error.
+  std::optional<std::string> SaveHighScores();
+  // Saves the table in the middle of the game: a failure is reported on
+  // standard error and nothing else.
+  void SaveNow();
 
   platform::EventLoop& loop;
   sound::Mixer WaveMix1;

@@ -54,6 +54,9 @@ class ScoreFileTest : public testing::Test {
     return table;
   }
 
+  // A save by a file object that has not read the file before.
+  SaveResult Save(HighScoreTable table) const { return HighScoreFile(path_).SaveHighScores(table); }
+
   std::filesystem::path dir_;
   std::filesystem::path path_;
 };

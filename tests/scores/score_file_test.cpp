@@ -86,7 +86,7 @@ TEST_P(LoadHighScoresTest, ReadsWhatIsThereWithDefaultsForTheRest) {
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, LoadHighScoresTest, testing::ValuesIn(kLoadCases), testing_cases::ByWhat());
 
 TEST_F(ScoreFileTest, NewFileHoldsTheSectionAndTwelveKeysInOrder) {
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
+  const SaveResult result = Save(HighScoreTable{});
   EXPECT_TRUE(result.Saved) << result.Message;
   EXPECT_EQ(result.Message, "");
   EXPECT_EQ(Read(path_), kDefaultFile);
@@ -98,7 +98,7 @@ TEST_F(ScoreFileTest, SaveRewritesKeysInOrderAsDecimal) {
   HighScoreTable table = Load();
   table.HighScoreNames[1] = "Eve";
   table.HighScores[4] = -9;
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   EXPECT_EQ(Read(path_),
             "[hiscore]\n"
             "name0=\nscore0=0\nname1=Eve\nscore1=0\nname2=FOO\nscore2=31\n"
@@ -126,7 +126,7 @@ TEST_F(ScoreFileTest, SaveKeepsOtherSectionsKeysAndComments) {
         "Volume=4\n"
         "; the end\n");
   const HighScoreTable table = Load();
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   const std::string saved = Read(path_);
 
   std::vector<std::string> lines;
@@ -172,7 +172,7 @@ TEST_F(ScoreFileTest, SaveKeepsPermissionsAndFollowsALink) {
   HighScoreTable table;
   table.HighScores[0] = 5;
 
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
 
   EXPECT_TRUE(std::filesystem::is_symlink(path_));
   EXPECT_EQ(Load().HighScores[0], 5);
@@ -183,7 +183,8 @@ TEST_F(ScoreFileTest, SaveKeepsPermissionsAndFollowsALink) {
 
 TEST_F(ScoreFileTest, SaveIntoMissingDirectoryFailsNamingTheFile) {
   const std::filesystem::path path = dir_ / "gone" / kScoreFileName;
-  const SaveResult result = HighScoreFile(path).SaveHighScores(HighScoreTable{});
+  HighScoreTable table;
+  const SaveResult result = HighScoreFile(path).SaveHighScores(table);
   EXPECT_FALSE(result.Saved);
   EXPECT_NE(result.Message.find(path.string()), std::string::npos) << result.Message;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "gone"));
@@ -197,7 +198,7 @@ TEST_F(ScoreFileTest, SaveOverADirectoryFailsAndLeavesIt) {
   EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
   EXPECT_EQ(loaded.HighScores, HighScoreTable{}.HighScores);
 
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
+  const SaveResult result = Save(HighScoreTable{});
 
   EXPECT_FALSE(result.Saved);
   EXPECT_NE(result.Message.find(path_.string()), std::string::npos) << result.Message;
@@ -218,7 +219,7 @@ TEST_F(ScoreFileTest, FullDiskLeavesTheOldFileWhole) {
   rlimit small = old;
   small.rlim_cur = 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
+  const SaveResult result = Save(table);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
 
@@ -233,7 +234,7 @@ TEST_F(ScoreFileTest, LineBreaksInANameCannotSplitTheFile) {
   table.HighScoreNames[0] = "a\nb";
   table.HighScoreNames[1] = std::string("c\0d", 3);
   table.HighScoreNames[2] = "e\rscore2=5";
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   std::string message;
   const HighScoreTable loaded = Load(&message);
   EXPECT_EQ(message, "");
