@@ -9,6 +9,7 @@
 #include "game/tick.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
+#include "platform/termination.h"
 #include "platform/video.h"
 #include "ui/name.h"
 #include "ui/u1.h"
@@ -23,12 +24,23 @@ void Report(const std::string& message) {
 }  // namespace
 
 int main(int, char**) {
+  // Before anything starts a thread: a termination signal is then a close
+  // request like the close button's, and the close sequence saves.
+  platform::BlockTerminationSignals();
   try {
     platform::Video video;
+    platform::EndAtOnceWhenTheDisplayIsLost();
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
     ui::Tmainform mainform(loop);
     ui::TNameform nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
+    // Asked to end with the name dialog up, the player's score goes into
+    // the table under the name typed so far.
+    loop.onQuit = [&] {
+      nameform.ConfirmAsItStands();
+      mainform.RequestClose();
+    };
+    const platform::TerminationWatcher signals;
     mainform.Show();
     loop.run();
     if (const auto failure = mainform.FormClose()) Report(*failure);
