@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/layout.h"
+#include "tests/e2e/play.h"
 #include "tests/e2e/wait.h"
 
 namespace e2e {
@@ -27,10 +24,6 @@ int TurnedWhite(const Image& before, const Image& after, Rect area) {
   return n;
 }
 
-bool IsNumber(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 TEST(GameOver, NameDialogTableAndNewGame) {
   XDisplay display({});
   GameSession game(display);
@@ -46,19 +39,8 @@ TEST(GameOver, NameDialogTableAndNewGame) {
     return w && w->bounds.x == left && w->bounds.y == top;
   })) << "the window did not move out of the way";
 
-  // Drop every pair where it spawns until the middle columns overflow.
-  game.tap("Return");
-  std::optional<TopWindow> dialog;
-  const bool over = WaitFor(
-      [&] {
-        for (const TopWindow& w : display.windows()) {
-          if (w.viewable && w.bounds.w == kDialogWidth && w.bounds.h == kDialogHeight) dialog = w;
-        }
-        if (!dialog) game.tap("Down");
-        return dialog.has_value() || !game.process().running();
-      },
-      std::chrono::seconds(90), std::chrono::milliseconds(100));
-  ASSERT_TRUE(over && dialog) << "no name dialog after a minute and a half of drops";
+  const auto dialog = PlayToNameDialog(game, display);
+  ASSERT_TRUE(dialog) << "no name dialog after a minute and a half of drops";
   EXPECT_EQ(dialog->bounds.x, (display.width() - kDialogWidth) / 2);
   EXPECT_EQ(dialog->bounds.y, (display.height() - kDialogHeight) / 2);
   EXPECT_EQ(dialog->name, "gloomtide");
@@ -67,14 +49,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
   const Image during = game.shot();
 
   // "Foo" is selected, so typing replaces it; the fourth letter is refused.
-  game.player().type("QzPk");
-  game.tap("Return");
-  ASSERT_TRUE(WaitFor([&] {
-    for (const TopWindow& w : display.windows()) {
-      if (w.id == dialog->id && w.viewable) return false;
-    }
-    return true;
-  })) << "the dialog did not close on Enter";
+  ASSERT_TRUE(ConfirmName(game, display, *dialog, "QzPk")) << "the dialog did not close on Enter";
 
   // "GAMEOVER" and the table appear over the board.
   EXPECT_TRUE(WaitFor([&] {

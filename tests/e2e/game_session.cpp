@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -42,10 +43,15 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-GameSession::GameSession(XDisplay& display, Options options) : display_(display), player_(display) {
-  fs::create_directory(directory());
+GameSession::GameSession(XDisplay& display, Options options)
+    : display_(display),
+      gameDir_(options.sameGameAs ? options.sameGameAs->directory() : dir_.path() / "game"),
+      player_(display) {
   const fs::path binary = directory() / "gloomtide";
-  fs::copy_file(GLOOMTIDE_BINARY, binary);
+  if (!options.sameGameAs) {
+    fs::create_directory(directory());
+    fs::copy_file(GLOOMTIDE_BINARY, binary);
+  }
   if (options.prepare) options.prepare(directory());
 
   Launch game;
@@ -145,6 +151,10 @@ ScoreLines ParseScoreFile(const std::string& text) {
   }
   result.wellFormed = header && !stray && result.entries.size() == 12;
   return result;
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::pair<std::string, std::string>> TableWithFirst(const std::string& name, const std::string& score) {

@@ -39,13 +39,16 @@ class GameSession {
     std::map<std::string, std::string> env;  // e.g. the audio driver
     // Runs before the start, to put files beside the binary.
     std::function<void(const std::filesystem::path& directory)> prepare;
+    // Another copy of the same game: the binary (and so the score file) of
+    // this session's directory, not a fresh one.
+    const GameSession* sameGameAs = nullptr;
   };
   GameSession(XDisplay& display, Options options);
   explicit GameSession(XDisplay& display) : GameSession(display, Options{}) {}
   ~GameSession();
 
   // The game's own directory: its binary and score file, nothing else.
-  std::filesystem::path directory() const { return dir_.path() / "game"; }
+  const std::filesystem::path& directory() const { return gameDir_; }
   std::filesystem::path scoreFile() const { return directory() / "ini.ini"; }
   // What the game wrote to its standard error.
   std::string errors() const { return ReadFile(dir_.path() / "stderr.txt"); }
@@ -74,6 +77,7 @@ class GameSession {
  private:
   XDisplay& display_;
   TempDir dir_;
+  std::filesystem::path gameDir_;
   Player player_;
   ChildProcess process_;
   unsigned long mainId_ = 0;
@@ -86,6 +90,9 @@ struct ScoreLines {
   std::vector<std::pair<std::string, std::string>> entries;
 };
 ScoreLines ParseScoreFile(const std::string& text);
+
+// Whether a value is a score as the game writes it: plain decimal digits.
+bool IsNumber(const std::string& text);
 
 // The twelve keys of a table whose first place is (name, score) and whose
 // other places are the defaults, FOO with 0.

@@ -65,6 +65,10 @@ class XDisplay {
   std::vector<TopWindow> windows();
   Image grab(Rect area);
 
+  // The X server dies at once, as in a crash, and its window manager with
+  // it; windows() and grab() find nothing from then on.
+  void killServer();
+
  private:
   Options options_;
   std::string name_;
