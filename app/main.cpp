@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
+#include "app/command_line.h"
 #include "game/tick.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
@@ -23,7 +27,13 @@ void Report(const std::string& message) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const auto parsed = app::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "gloomtide: %s\n%s\n", error->c_str(), app::kUsage);
+    return 2;
+  }
+  const app::Options& options = std::get<app::Options>(parsed);
   // Before anything starts a thread: a termination signal is then a close
   // request like the close button's, and the close sequence saves.
   platform::BlockTerminationSignals();
@@ -31,7 +41,7 @@ int main(int, char**) {
     platform::Video video;
     platform::EndAtOnceWhenTheDisplayIsLost();
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
-    ui::Tmainform mainform(loop);
+    ui::Tmainform mainform(loop, options.scale);
     ui::TNameform nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
     // Asked to end with the name dialog up, the player's score goes into

@@ -1,5 +1,6 @@
 // Speed of one board redraw on the real main window: composing the well off
-// screen, copying it to the board view, putting it on screen, and the gauge.
+// screen, copying it to the board view, putting it on screen, and the gauge;
+// and of putting a whole window's picture on screen at 1x, 2x and 3x zoom.
 // The video driver comes from the environment (SDL_VIDEODRIVER=dummy for a
 // headless run, or a real X display through DISPLAY).
 
@@ -8,10 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "game/game.h"
+#include "platform/control.h"
 #include "platform/event_loop.h"
 #include "platform/video.h"
+#include "platform/window.h"
 #include "ui/board_renderer.h"
 #include "ui/sprites.h"
 #include "ui/u1.h"
@@ -107,6 +111,32 @@ void DrawOneSprite(benchmark::State& state, Pictures& pictures) {
   }
 }
 
+// A whole changed frame of a window the main window's size put on screen at
+// a zoom. "Present" is the game's own cost: the enlarging copy, or what is
+// sent to an X server that enlarges; the display catches up between
+// iterations, untimed, so that a server falling behind does not slow the
+// next one. "PresentAndWait" also waits for the display to draw it.
+void PresentFullFrame(benchmark::State& state, platform::EventLoop& loop, platform::Window& window, int zoom,
+                      bool wait) {
+  window.setZoom(zoom);
+  loop.pumpPending();
+  window.waitForDisplay();
+  const platform::Rect whole{0, 0, window.width(), window.height()};
+  for (auto _ : state) {
+    window.present(whole);
+    if (wait) {
+      window.waitForDisplay();
+    } else {
+      state.PauseTiming();
+      window.waitForDisplay();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * whole.w * whole.h);
+  window.setZoom(1);
+  loop.pumpPending();
+}
+
 int Run(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -140,6 +170,26 @@ int Run(int argc, char** argv) {
                                [&](benchmark::State& s) { ComposeBoardOnly(s, form, pictures); });
   benchmark::RegisterBenchmark("ComposeGauge", [&](benchmark::State& s) { ComposeGaugeOnly(s, form, pictures); });
   benchmark::RegisterBenchmark("DrawSprite/Unaligned", [&](benchmark::State& s) { DrawOneSprite(s, pictures); });
+
+  // A picture whose every pixel differs from its neighbours in a window of
+  // the main window's size, shown beside the game's.
+  platform::Window frame(loop, 120, 267);
+  platform::Image& picture = frame.add<platform::Image>(platform::Rect{0, 0, 120, 267});
+  for (int y = 0; y < 267; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      picture.picture().setPixel(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y), 99});
+    }
+  }
+  frame.show();
+  loop.pumpPending();
+  for (const bool wait : {false, true}) {
+    for (const int zoom : {1, 2, 3}) {
+      const std::string name =
+          std::string(wait ? "PresentAndWait" : "Present") + "/FullFrame/" + std::to_string(zoom) + "x";
+      benchmark::RegisterBenchmark(
+          name.c_str(), [&, zoom, wait](benchmark::State& s) { PresentFullFrame(s, loop, frame, zoom, wait); });
+    }
+  }
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

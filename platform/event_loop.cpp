@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/window.h"
+#include "platform/zoom.h"
 
 namespace platform {
 
@@ -41,6 +42,11 @@ std::uint32_t WindowIdOf(const SDL_Event& event) {
 EventLoop::EventLoop(std::chrono::milliseconds tickInterval) : timer_(RegisterTickEvent(), tickInterval) {}
 
 EventLoop::~EventLoop() { timer_.setEnabled(false); }
+
+void EventLoop::setZoom(int factor) {
+  zoom_ = std::clamp(factor, kMinZoom, kMaxZoom);
+  for (Window* window : windows_) window->setZoom(zoom_);
+}
 
 void EventLoop::attach(Window& window) { windows_.push_back(&window); }
 

@@ -49,6 +49,11 @@ class EventLoop {
   // close request.
   std::function<void()> onQuit;
 
+  // Every window of the loop is shown enlarged by this whole factor (see
+  // zoom.h), windows made later included. Starts at 1.
+  int zoom() const { return zoom_; }
+  void setZoom(int factor);
+
   // Windows sign themselves in and out; the first one is the main window.
   void attach(Window& window);
   void detach(Window& window);
@@ -66,6 +71,7 @@ class EventLoop {
   std::vector<Window*> windows_;
   TickTimer timer_;
   Window* modal_ = nullptr;
+  int zoom_ = 1;
   bool quitting_ = false;
 };
 

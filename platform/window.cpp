@@ -9,6 +9,7 @@
 #include "platform/event_loop.h"
 #include "platform/screen_copy.h"
 #include "platform/window_manager.h"
+#include "platform/zoom.h"
 
 namespace platform {
 
@@ -20,7 +21,8 @@ constexpr const char* kDesktopTitle = "gloomtide";
 // on every press, so the button state is checked here too.
 SDL_HitTestResult HitTest(SDL_Window* sdlWindow, const SDL_Point* point, void* data) {
   const auto* window = static_cast<const Window*>(data);
-  if (!window->windowManagerMoves() || !Contains(window->dragArea(), point->x, point->y)) {
+  const int x = Unzoom(point->x, window->zoom()), y = Unzoom(point->y, window->zoom());
+  if (!window->windowManagerMoves() || !Contains(window->dragArea(), x, y)) {
     return SDL_HITTEST_NORMAL;
   }
   const PointerState pointer = QueryPointer(sdlWindow);
@@ -30,11 +32,13 @@ SDL_HitTestResult HitTest(SDL_Window* sdlWindow, const SDL_Point* point, void* d
 }  // namespace
 
 Window::Window(EventLoop& loop, int width, int height)
-    : loop_(loop), width_(width), height_(height), canvas_(width, height) {
-  window_ = SDL_CreateWindow(kDesktopTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    : loop_(loop), width_(width), height_(height), zoom_(loop.zoom()), canvas_(width, height) {
+  window_ = SDL_CreateWindow(kDesktopTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * zoom_,
+                             height * zoom_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   id_ = SDL_GetWindowID(window_);
+  server_ = XRenderScreen::For(window_, width, height);
+  if (server_) server_->setZoom(zoom_);
   SDL_SetWindowHitTest(window_, &HitTest, this);
   loop_.attach(*this);
 }
@@ -42,6 +46,7 @@ Window::Window(EventLoop& loop, int width, int height)
 Window::~Window() {
   loop_.detach(*this);
   if (active_) SDL_StopTextInput();
+  server_.reset();
   SDL_DestroyWindow(window_);
 }
 
@@ -52,12 +57,33 @@ void Window::attach(std::unique_ptr<Control> control) {
   controls_.push_back(std::move(control));
 }
 
+int Window::display() const { return std::max(SDL_GetWindowDisplayIndex(window_), 0); }
+
+Rect Window::usableArea() const {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display(), &area) != 0) SDL_GetDisplayBounds(display(), &area);
+  return {area.x, area.y, area.w, area.h};
+}
+
+void Window::setZoom(int factor) {
+  factor = std::clamp(factor, kMinZoom, kMaxZoom);
+  if (factor == zoom_) return;
+  const Point at = position();
+  const Rect before{at.x, at.y, width_ * zoom_, height_ * zoom_};
+  zoom_ = factor;
+  if (server_) server_->setZoom(zoom_);
+  const Rect after = ResizeAroundCentre(before, width_ * zoom_, height_ * zoom_, usableArea());
+  SDL_SetWindowSize(window_, after.w, after.h);
+  if (placed_) moveTo({after.x, after.y});
+  repaint();
+}
+
 void Window::show() {
   if (!placed_) {
     SDL_Rect screen{0, 0, 0, 0};
-    SDL_GetDisplayBounds(0, &screen);
-    moveTo({std::max(screen.x, screen.x + (screen.w - width_) / 2),
-            std::max(screen.y, screen.y + (screen.h - height_) / 2)});
+    SDL_GetDisplayBounds(display(), &screen);
+    moveTo({std::max(screen.x, screen.x + (screen.w - width_ * zoom_) / 2),
+            std::max(screen.y, screen.y + (screen.h - height_ * zoom_) / 2)});
   }
   SDL_ShowWindow(window_);
   shown_ = true;
@@ -146,11 +172,22 @@ void Window::compose(Rect area) {
 
 void Window::present(Rect area) {
   if (!shown_) return;
+  if (server_) {
+    server_->present(canvas_, area);
+    return;
+  }
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  CopyToScreen(canvas_, area, screen);
-  const SDL_Rect rect{area.x, area.y, area.w, area.h};
+  CopyToScreen(canvas_, area, screen, zoom_);
+  const Rect shown = Intersect(Zoomed(area, zoom_), {0, 0, screen->w, screen->h});
+  if (IsEmpty(shown)) return;
+  const SDL_Rect rect{shown.x, shown.y, shown.w, shown.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void Window::waitForDisplay() {
+  // SDL's own surface update already waits.
+  if (server_) server_->finish();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/control.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
+#include "platform/x_render_screen.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -44,10 +45,21 @@ class Window {
     return result;
   }
 
+  // The size of the picture. On the screen the window is zoom() times that.
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Centred on the screen at the first showing; later ones keep the place.
+  // The whole factor the window is shown enlarged by (see zoom.h); it
+  // starts at the loop's. Pointer positions reach the callbacks and the
+  // controls in picture pixels whatever the factor. A change keeps a placed
+  // window's centre, within the usable area of its display.
+  int zoom() const { return zoom_; }
+  void setZoom(int factor);
+  // The part of the display the window is on that windows may use (less
+  // panels and docks).
+  Rect usableArea() const;
+
+  // Centred on its display at the first showing; later ones keep the place.
   void show();
   void hide();
   bool shown() const { return shown_; }
@@ -81,6 +93,11 @@ class Window {
   void repaint(Rect area);
   // Composes `area` from the controls and puts it on screen now.
   void repaintNow(Rect area);
+  // Puts `area` of the picture, as last composed, on screen now (enlarged
+  // by the zoom): only that area is copied and sent.
+  void present(Rect area);
+  // Returns once the display has drawn all that was put on screen.
+  void waitForDisplay();
   // What the window shows, as last composed.
   const Surface& picture() const { return canvas_; }
 
@@ -92,8 +109,8 @@ class Window {
 
  private:
   void attach(std::unique_ptr<Control> control);
+  int display() const;
   void compose(Rect area);
-  void present(Rect area);
   void setActive(bool active);
   Control* controlAt(int x, int y) const;
   void mouseDown(MouseButton button, int x, int y);
@@ -111,7 +128,9 @@ class Window {
   std::uint32_t id_ = 0;
   int width_;
   int height_;
+  int zoom_;
   Surface canvas_;
+  std::unique_ptr<XRenderScreen> server_;  // where the X server can zoom for us
   std::vector<std::unique_ptr<Control>> controls_;
   Control* focus_ = nullptr;
   Control* hover_ = nullptr;

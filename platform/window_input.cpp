@@ -3,6 +3,7 @@
 
 #include "platform/window.h"
 #include "platform/window_manager.h"
+#include "platform/zoom.h"
 
 namespace platform {
 
@@ -10,7 +11,8 @@ void Window::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED: repaint(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         case SDL_WINDOWEVENT_LEAVE: mouseLeft(); break;
@@ -23,9 +25,14 @@ void Window::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: keyDown(event.key.keysym.sym, event.key.repeat != 0); break;
     case SDL_KEYUP: keyUp(event.key.keysym.sym); break;
     case SDL_TEXTINPUT: text(event.text.text); break;
-    case SDL_MOUSEBUTTONDOWN: mouseDown(ButtonFromSdl(event.button.button), event.button.x, event.button.y); break;
-    case SDL_MOUSEBUTTONUP: mouseUp(ButtonFromSdl(event.button.button), event.button.x, event.button.y); break;
-    case SDL_MOUSEMOTION: mouseMove(event.motion.x, event.motion.y); break;
+    // Pointer positions in picture pixels from here on.
+    case SDL_MOUSEBUTTONDOWN:
+      mouseDown(ButtonFromSdl(event.button.button), Unzoom(event.button.x, zoom_), Unzoom(event.button.y, zoom_));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      mouseUp(ButtonFromSdl(event.button.button), Unzoom(event.button.x, zoom_), Unzoom(event.button.y, zoom_));
+      break;
+    case SDL_MOUSEMOTION: mouseMove(Unzoom(event.motion.x, zoom_), Unzoom(event.motion.y, zoom_)); break;
     default: break;  // composition (SDL_TEXTEDITING) included: we take plain text only
   }
 }

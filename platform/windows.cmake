@@ -1,5 +1,7 @@
-# Windows, controls, the event loop and the timer (library platform).
+# Windows, controls, the event loop and the timer (library platform). On X11
+# the server's RENDER extension enlarges zoomed windows.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(XRENDER REQUIRED IMPORTED_TARGET xrender)
 
 add_library(platform
   control.cpp
@@ -18,6 +20,8 @@ add_library(platform
   window_icon.cpp
   window_input.cpp
   window_manager.cpp
+  x_render_screen.cpp
+  zoom.cpp
 )
 target_include_directories(platform PUBLIC "${CMAKE_SOURCE_DIR}")
-target_link_libraries(platform PUBLIC platform_pixels PkgConfig::SDL2 PRIVATE PkgConfig::X11)
+target_link_libraries(platform PUBLIC platform_pixels PkgConfig::SDL2 PRIVATE PkgConfig::X11 PkgConfig::XRENDER)

@@ -25,7 +25,8 @@ fs::path ExecutableDirectory() {
 
 namespace {
 
-std::string ReadScoreFile(const fs::path& path, HighScoreTable& table) {
+std::string ReadScoreFile(const fs::path& path, HighScoreTable& table, WindowSettings& window) {
+  window = {};
   const HighScoreTable defaults;
   table.HighScoreNames = defaults.HighScoreNames;
   table.HighScores = defaults.HighScores;
@@ -43,6 +44,7 @@ std::string ReadScoreFile(const fs::path& path, HighScoreTable& table) {
     case FileState::Read: break;
   }
   const std::optional<int> dropped = ReadTableText(file.Bytes, table);
+  window.Scale = ReadScaleText(file.Bytes);
   if (!dropped) return "Could not read the high scores from " + Quoted(path) + ". The default table is shown.";
   if (*dropped == 0) return {};
   return Quoted(path) + " is damaged: " + std::to_string(*dropped) +
@@ -53,12 +55,17 @@ std::string ReadScoreFile(const fs::path& path, HighScoreTable& table) {
 }  // namespace
 
 std::string HighScoreFile::LoadHighScores(HighScoreTable& table) {
-  std::string message = ReadScoreFile(path_, table);
+  WindowSettings unused;
+  return LoadHighScores(table, unused);
+}
+
+std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings& window) {
+  std::string message = ReadScoreFile(path_, table, window);
   seen_ = table;
   return message;
 }
 
-SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table) {
+SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSettings& window) {
   FileReplacement replacement(path_);
   if (!replacement.Error().empty()) return {false, replacement.Error()};
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
@@ -79,10 +86,10 @@ SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table) {
       table = MergeNewEntries(std::move(table), onDisk, *seen_);
       seen_ = onDisk;
     }
-    text = WriteTableText(file.Bytes, table);
+    text = WriteTableText(file.Bytes, table, window.Scale);
   }
   if (file.State == FileState::Missing) keepCopy = false;
-  if (!text) text = WriteTableText("", table);
+  if (!text) text = WriteTableText("", table, window.Scale);
   if (!text) return {false, "Could not save the high scores to " + Quoted(path_) + ": out of memory."};
 
   SaveResult result;

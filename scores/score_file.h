@@ -26,8 +26,15 @@ struct SaveResult {
   std::string Message;
 };
 
-// The score file: section "HiScore", keys name0, score0, ... name5, score5.
-// Every other section, key and comment in it is kept.
+// What the score file keeps for the windows, in section "Window".
+struct WindowSettings {
+  // Key "Scale": the zoom factor the player chose, if any.
+  std::optional<int> Scale;
+};
+
+// The score file: section "HiScore", keys name0, score0, ... name5, score5,
+// and the player's WindowSettings. Every other section, key and comment in
+// it is kept.
 //
 // A file that cannot be fully read is never lost:
 //  - lines the reader cannot make sense of, or a file over
@@ -52,11 +59,15 @@ class HighScoreFile {
   // for whatever is missing; PlayerName is left alone. Returns empty text,
   // or a message about a file that could not be fully read.
   [[nodiscard]] std::string LoadHighScores(HighScoreTable& table);
+  // The same, and the window settings, which are empty where the file
+  // holds none or none that can be read.
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table, WindowSettings& window);
 
   // Takes into `table` the entries other copies wrote to the file since
   // this object last loaded or saved it (none if it never did), then
-  // writes all twelve keys, creating the file and section as needed.
-  [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table);
+  // writes all twelve keys, creating the file and section as needed, and
+  // each window setting that is given; the others stay as the file has them.
+  [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table, const WindowSettings& window = {});
 
  private:
   std::filesystem::path path_;

@@ -1,6 +1,7 @@
 #include "scores/score_text.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "scores/ini_text.h"
 #include "scores/score_value.h"
@@ -30,28 +31,40 @@ std::string StorableName(std::string name) {
   return name;
 }
 
-void PutTable(CSimpleIniA& ini, const HighScoreTable& table) {
-  std::string comments[kTableEntries][2];
-  for (int i = 0; i < kTableEntries; ++i) {
-    const std::string keys[2] = {NameKey(i), ScoreKey(i)};
-    for (int k = 0; k < 2; ++k) {
-      CSimpleIniA::TNamesDepend values;
-      if (!ini.GetAllValues(kScoreSection, keys[k].c_str(), values)) continue;
-      values.sort(CSimpleIniA::Entry::LoadOrder());
-      if (values.front().pComment) comments[i][k] = values.front().pComment;
-      ini.Delete(kScoreSection, keys[k].c_str());
-    }
+// Sets one key afresh: every value it had goes, the first one's comment stays.
+void PutValue(CSimpleIniA& ini, const char* section, const char* key, const std::string& value) {
+  std::string comment;
+  CSimpleIniA::TNamesDepend values;
+  if (ini.GetAllValues(section, key, values)) {
+    values.sort(CSimpleIniA::Entry::LoadOrder());
+    if (values.front().pComment) comment = values.front().pComment;
+    ini.Delete(section, key);
   }
-  // Added afresh, the keys land after the section's other keys, in order.
-  const auto comment = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
+  ini.SetValue(section, key, value.c_str(), comment.empty() ? nullptr : comment.c_str());
+}
+
+void PutTable(CSimpleIniA& ini, const HighScoreTable& table) {
+  // Set afresh one after the other, the keys land after the section's
+  // other keys, in order.
   for (int i = 0; i < kTableEntries; ++i) {
-    ini.SetValue(kScoreSection, NameKey(i).c_str(), StorableName(table.HighScoreNames[i]).c_str(),
-                 comment(comments[i][0]));
-    ini.SetValue(kScoreSection, ScoreKey(i).c_str(), ScoreText(table.HighScores[i]).c_str(), comment(comments[i][1]));
+    PutValue(ini, kScoreSection, NameKey(i).c_str(), StorableName(table.HighScoreNames[i]));
+    PutValue(ini, kScoreSection, ScoreKey(i).c_str(), ScoreText(table.HighScores[i]));
   }
 }
 
 }  // namespace
+
+std::optional<int> ReadScaleText(std::string_view text) {
+  CSimpleIniA ini;
+  if (!Parse(KeepReadableLines(text).Text, ini)) return std::nullopt;
+  const std::string_view value = ini.GetValue(kWindowSection, kScaleKey, "");
+  // Digits only: no sign, no hexadecimal, nothing after the number.
+  if (value.empty() || value.front() < '0' || value.front() > '9') return std::nullopt;
+  int scale = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+  if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+  return scale;
+}
 
 std::optional<int> ReadTableText(std::string_view text, HighScoreTable& table) {
   const HighScoreTable defaults;
@@ -69,11 +82,13 @@ std::optional<int> ReadTableText(std::string_view text, HighScoreTable& table) {
   return readable.DroppedLines;
 }
 
-std::optional<std::string> WriteTableText(std::string_view text, const HighScoreTable& table) {
+std::optional<std::string> WriteTableText(std::string_view text, const HighScoreTable& table,
+                                          std::optional<int> scale) {
   const ReadableIni readable = KeepReadableLines(text);
   CSimpleIniA ini;
   if (!Parse(readable.Text, ini)) return std::nullopt;
   PutTable(ini, table);
+  if (scale) PutValue(ini, kWindowSection, kScaleKey, std::to_string(*scale));
   std::string written;
   if (ini.Save(written, false) < 0) return std::nullopt;
   RestoreLostComments(readable.Text, written);

@@ -10,6 +10,7 @@
 #include "platform/icon.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/zoom.h"
 #include "ui/board_renderer.h"
 #include "ui/main_layout.h"
 #include "ui/pictures.h"
@@ -45,13 +46,14 @@ int KeyCode(platform::Key key) {
 
 }  // namespace
 
-Tmainform::Tmainform(platform::EventLoop& loop)
+Tmainform::Tmainform(platform::EventLoop& loop, std::optional<int> zoomForThisRun)
     : loop(loop),
       WaveMix1({.activated = true, .channels = sound::kCueChannels}),
       window(loop, layout::WindowWidth, layout::WindowHeight),
       framePieces(FramePieces::Embedded()),
       bk(Picture("bk")),
-      ura(layout::Board.w, layout::Board.h) {
+      ura(layout::Board.w, layout::Board.h),
+      zoomAsked(zoomForThisRun) {
   strips.komasrc = Picture("komasrc");
   window.setIcon(platform::ReadIcon(assets::Find("MAINICON")));
   BuildControls();
@@ -88,7 +90,9 @@ void Tmainform::BuildControls() {
   for (platform::Label* hidden : {Labelhn, Labelhs, Label2}) hidden->setVisible(false);
   deathbar = &window.add<platform::Image>(layout::Deathbar);
 
-  window.onKeyDown = [this](platform::Key key, bool) { FormKeyDown(key); };
+  window.onKeyDown = [this](platform::Key key, bool repeat) {
+    if (!ZoomKey(key, repeat)) FormKeyDown(key);
+  };
   window.onCloseRequest = [this] { RequestClose(); };
   loop.onTick = [this] { Timer1Timer(); };
 }
@@ -105,9 +109,31 @@ void Tmainform::FormCreate() {
   game::NewGame(game);
 
   iniFile.emplace(scores::HighScoreFile::BesideExecutable());
-  const std::string problem = iniFile->LoadHighScores(table);
+  scores::WindowSettings saved;
+  const std::string problem = iniFile->LoadHighScores(table, saved);
   if (!problem.empty()) std::fprintf(stderr, "gloomtide: %s\n", problem.c_str());
+  OpenZoomed(saved.Scale);
   loop.setTimerEnabled(true);
+}
+
+void Tmainform::OpenZoomed(std::optional<int> saved) {
+  const Rect usable = window.usableArea();
+  const int largest = platform::LargestZoom(window.width(), window.height(), usable);
+  loop.setZoom(platform::OpeningZoom(zoomAsked, saved, largest, platform::DefaultZoom(window.height(), usable.h)));
+}
+
+// "+" and "-" zoom the windows in every state of the game, which never sees
+// them. Held down they step once: each step resizes the windows.
+bool Tmainform::ZoomKey(platform::Key key, bool repeat) {
+  if (key != platform::Key::Plus && key != platform::Key::Minus) return false;
+  if (closing || repeat) return true;
+  const int step = key == platform::Key::Plus ? 1 : -1;
+  const int largest = platform::LargestZoom(window.width(), window.height(), window.usableArea());
+  const int next = loop.zoom() + step;
+  if (next < platform::kMinZoom || (step > 0 && next > largest)) return true;
+  loop.setZoom(next);
+  zoomChosen = next;
+  return true;
 }
 
 void Tmainform::Timer1Timer() {
@@ -135,16 +161,16 @@ std::optional<std::string> Tmainform::FormClose() {
   loop.pumpPending();
   platform::SleepMs(ClosePauseMs);
 
-  std::optional<std::string> failure = SaveHighScores();
+  std::optional<std::string> failure = SaveHighScores({zoomChosen});
   iniFile.reset();
   cues.FreeWaves();
   game.SearchQueue = {};
   return failure;
 }
 
-std::optional<std::string> Tmainform::SaveHighScores() {
+std::optional<std::string> Tmainform::SaveHighScores(const scores::WindowSettings& window) {
   if (!iniFile) return std::nullopt;
-  const scores::SaveResult saved = iniFile->SaveHighScores(table);
+  const scores::SaveResult saved = iniFile->SaveHighScores(table, window);
   if (!saved.Saved) return saved.Message;
   if (!saved.Message.empty()) std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
   return std::nullopt;
@@ -152,7 +178,7 @@ std::optional<std::string> Tmainform::SaveHighScores() {
 
 void Tmainform::SaveNow() {
   // The game goes on; the close sequence tries again and reports as ever.
-  if (const auto failure = SaveHighScores()) std::fprintf(stderr, "gloomtide: %s\n", failure->c_str());
+  if (const auto failure = SaveHighScores({})) std::fprintf(stderr, "gloomtide: %s\n", failure->c_str());
 }
 
 void Tmainform::DrawBoard() {

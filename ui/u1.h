@@ -25,8 +25,10 @@ namespace ui {
 class Tmainform final : public game::GameHost {
  public:
   // Builds the window and runs the creation sequence; throws with a clear
-  // message when a picture or a recording cannot be read.
-  explicit Tmainform(platform::EventLoop& loop);
+  // message when a picture or a recording cannot be read. The windows open
+  // at `zoomForThisRun` when given, else at the player's saved zoom, else
+  // at the default for the display.
+  explicit Tmainform(platform::EventLoop& loop, std::optional<int> zoomForThisRun = std::nullopt);
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
@@ -70,9 +72,12 @@ class Tmainform final : public game::GameHost {
   void Timer1Timer();
   void FormKeyDown(platform::Key key);
   void SpeedButton6Click() { RequestClose(); }
-  // Saves the table (taking in what other copies of the game saved);
-  // gives the message of a failed save. Notes go to standard error.
-  std::optional<std::string> SaveHighScores();
+  void OpenZoomed(std::optional<int> saved);
+  bool ZoomKey(platform::Key key, bool repeat);
+  // Saves the table (taking in what other copies of the game saved) and
+  // the window settings given; gives the message of a failed save. Notes
+  // go to standard error.
+  std::optional<std::string> SaveHighScores(const scores::WindowSettings& window);
   // Saves the table in the middle of the game: a failure is reported on
   // standard error and nothing else.
   void SaveNow();
@@ -109,6 +114,8 @@ class Tmainform final : public game::GameHost {
   std::optional<scores::HighScoreFile> iniFile;
   scores::NameDialog* Nameform = nullptr;
   bool closing = false;
+  std::optional<int> zoomAsked;   // for this run only
+  std::optional<int> zoomChosen;  // by the player in this run, and kept
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@ void ExpectDefaultTableWrittenOnce(GameSession& game) {
   const ScoreLines file = ParseScoreFile(ReadFile(game.scoreFile()));
   EXPECT_TRUE(file.wellFormed) << ReadFile(game.scoreFile());
   EXPECT_EQ(file.entries, TableWithFirst("FOO", "0"));
+  EXPECT_TRUE(file.others.empty()) << ReadFile(game.scoreFile());
   // Written in place: no copy, no half-written temporary left beside it.
   EXPECT_EQ(FilesIn(game.directory()), (std::set<std::string>{"gloomtide", "ini.ini"}));
 }
@@ -75,7 +76,7 @@ std::unique_ptr<GameSession> GameAt(XDisplay& display, Moment moment) {
   }
   if (moment == Moment::NameDialog) {
     // A name typed but not confirmed is the name entered.
-    const auto dialog = PlayToNameDialog(*game, display);
+    const auto dialog = game->playUntilNameDialog();
     if (!dialog || !TypeName(*game, display, *dialog, "Sig")) {
       ADD_FAILURE() << "no name dialog to type into";
       return nullptr;

@@ -39,7 +39,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
     return w && w->bounds.x == left && w->bounds.y == top;
   })) << "the window did not move out of the way";
 
-  const auto dialog = PlayToNameDialog(game, display);
+  const std::optional<TopWindow> dialog = game.playUntilNameDialog();
   ASSERT_TRUE(dialog) << "no name dialog after a minute and a half of drops";
   EXPECT_EQ(dialog->bounds.x, (display.width() - kDialogWidth) / 2);
   EXPECT_EQ(dialog->bounds.y, (display.height() - kDialogHeight) / 2);

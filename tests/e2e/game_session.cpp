@@ -56,6 +56,7 @@ GameSession::GameSession(XDisplay& display, Options options)
 
   Launch game;
   game.argv = {binary.string()};
+  game.argv.insert(game.argv.end(), options.arguments.begin(), options.arguments.end());
   game.directory = dir_.path();  // not the game's directory: it must find its file by itself
   game.env = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
   for (const auto& [key, value] : options.env) game.env[key] = value;
@@ -68,9 +69,11 @@ GameSession::~GameSession() { process_.kill(); }
 
 std::optional<TopWindow> GameSession::mainWindow() {
   for (const TopWindow& window : display_.windows()) {
-    if (window.viewable && window.resClass == "gloomtide" && window.bounds.w == layout::kMainWidth &&
-        window.bounds.h == layout::kMainHeight) {
+    const int zoom = window.bounds.w / layout::kMainWidth;
+    if (window.viewable && window.resClass == "gloomtide" && zoom >= 1 &&
+        window.bounds.w == zoom * layout::kMainWidth && window.bounds.h == zoom * layout::kMainHeight) {
       mainId_ = window.id;
+      zoom_ = zoom;
       return window;
     }
   }
@@ -83,7 +86,7 @@ std::optional<TopWindow> GameSession::waitForMainWindow() {
     auto window = mainWindow();
     if (!window) return std::nullopt;
     // Painted once the title bar shows more than the black of a new window.
-    const Image title = display_.grab({window->bounds.x, window->bounds.y, layout::kMainWidth, 21});
+    const Image title = display_.grab({window->bounds.x, window->bounds.y, window->bounds.w, 21 * zoom_});
     if (title.count({0, 0, title.width, title.height}, kBlack) > title.width * title.height / 2) {
       return std::nullopt;
     }
@@ -109,10 +112,27 @@ Image GameSession::shot() {
   return display_.grab(window->bounds);
 }
 
+std::optional<TopWindow> GameSession::playUntilNameDialog() {
+  tap("Return");
+  std::optional<TopWindow> dialog;
+  WaitFor(
+      [&] {
+        for (const TopWindow& w : display_.windows()) {
+          if (w.viewable && w.bounds.w == layout::kDialogWidth * zoom_ && w.bounds.h == layout::kDialogHeight * zoom_) {
+            dialog = w;
+          }
+        }
+        if (!dialog) tap("Down");
+        return dialog.has_value() || !process_.running();
+      },
+      std::chrono::seconds(90), std::chrono::milliseconds(100));
+  return dialog;
+}
+
 void GameSession::clickAt(int x, int y, int button) {
   const auto window = mainWindow();
   if (!window) throw std::runtime_error("the main window is not shown");
-  player_.click(window->bounds.x + x, window->bounds.y + y, button);
+  player_.click(window->bounds.x + x * zoom_ + zoom_ / 2, window->bounds.y + y * zoom_ + zoom_ / 2, button);
 }
 
 void GameSession::clickClose() {
@@ -122,6 +142,22 @@ void GameSession::clickClose() {
 std::optional<int> GameSession::closeAndWait() {
   clickClose();
   return process_.waitExit(kPatience);
+}
+
+std::optional<Image> Reduce(const Image& image, int factor) {
+  if (factor < 1 || image.width % factor != 0 || image.height % factor != 0) return std::nullopt;
+  Image reduced;
+  reduced.width = image.width / factor;
+  reduced.height = image.height / factor;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y) != image.at(x - x % factor, y - y % factor)) return std::nullopt;
+    }
+  }
+  for (int y = 0; y < reduced.height; ++y) {
+    for (int x = 0; x < reduced.width; ++x) reduced.pixels.push_back(image.at(x * factor, y * factor));
+  }
+  return reduced;
 }
 
 ScoreLines ParseScoreFile(const std::string& text) {
@@ -142,12 +178,17 @@ ScoreLines ParseScoreFile(const std::string& text) {
       stray = stray || !header;
       continue;
     }
+    if (line.front() == '[' && line.back() == ']') {
+      result.others.emplace_back(line.substr(1, line.size() - 2), KeyLines{});
+      continue;
+    }
     const auto equals = line.find('=');
     if (equals == std::string::npos) {
       stray = true;
       continue;
     }
-    result.entries.emplace_back(trim(line.substr(0, equals)), trim(line.substr(equals + 1)));
+    KeyLines& into = result.others.empty() ? result.entries : result.others.back().second;
+    into.emplace_back(trim(line.substr(0, equals)), trim(line.substr(equals + 1)));
   }
   result.wellFormed = header && !stray && result.entries.size() == 12;
   return result;

@@ -36,6 +36,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 class GameSession {
  public:
   struct Options {
+    std::vector<std::string> arguments;      // on the command line
     std::map<std::string, std::string> env;  // e.g. the audio driver
     // Runs before the start, to put files beside the binary.
     std::function<void(const std::filesystem::path& directory)> prepare;
@@ -59,13 +60,22 @@ class GameSession {
   std::optional<TopWindow> waitForMainWindow();
   // The main window as the desktop sees it now, if it is shown.
   std::optional<TopWindow> mainWindow();
+  // The zoom the main window was last seen at (1 before it was seen).
+  int zoom() const { return zoom_; }
   // The shown window of the game that is not its main window (the name
   // dialog, or a message box), once there is one.
   std::optional<TopWindow> waitForOtherWindow();
-  // A screenshot of the main window at its place now.
+  // A screenshot of the main window at its place now, at its size on the
+  // screen.
   Image shot();
 
-  // Presses a key or clicks at a point given in main-window pixels.
+  // Starts a game and drops every pair where it spawns until the well
+  // overflows; gives the name dialog once it shows (nothing if it does not
+  // within a minute and a half).
+  std::optional<TopWindow> playUntilNameDialog();
+
+  // Presses a key or clicks at a point given in main-window pixels (the
+  // middle of that pixel's block when the window is zoomed).
   void tap(const std::string& key) { player_.tap(key); }
   void clickAt(int x, int y, int button = 1);
   void clickClose();
@@ -81,13 +91,21 @@ class GameSession {
   Player player_;
   ChildProcess process_;
   unsigned long mainId_ = 0;
+  int zoom_ = 1;
 };
 
+// `image` shrunk by `factor` when every factor x factor block of it is of
+// one colour; nothing when one is not (or the size is no multiple).
+std::optional<Image> Reduce(const Image& image, int factor);
+
 // The score file of a fresh directory after a close: its section and twelve
-// keys, in order. Blank lines and spaces around "=" are allowed.
+// keys, in order, and any sections after them. Blank lines and spaces
+// around "=" are allowed.
+using KeyLines = std::vector<std::pair<std::string, std::string>>;
 struct ScoreLines {
-  bool wellFormed = false;  // "[HiScore]" then exactly twelve key lines
-  std::vector<std::pair<std::string, std::string>> entries;
+  bool wellFormed = false;  // "[HiScore]" then exactly twelve key lines, then only sections
+  KeyLines entries;
+  std::vector<std::pair<std::string, KeyLines>> others;  // the sections after "[HiScore]"
 };
 ScoreLines ParseScoreFile(const std::string& text);
 

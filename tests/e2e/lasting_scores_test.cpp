@@ -21,7 +21,7 @@ namespace {
 // Plays a game to its end and enters `name`; gives the score entered.
 std::optional<std::string> EnterAScore(GameSession& game, XDisplay& display, const std::string& name) {
   if (!game.waitForMainWindow()) return std::nullopt;
-  const auto dialog = PlayToNameDialog(game, display);
+  const auto dialog = game.playUntilNameDialog();
   if (!dialog || !ConfirmName(game, display, *dialog, name)) return std::nullopt;
   // Saved at once: the file holds the name, even before any close.
   std::optional<std::string> score;

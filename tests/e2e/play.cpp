@@ -33,23 +33,10 @@ bool StartPlay(GameSession& game) {
   });
 }
 
-std::optional<TopWindow> PlayToNameDialog(GameSession& game, XDisplay& display) {
-  game.tap("Return");
-  std::optional<TopWindow> dialog;
-  WaitFor(
-      [&] {
-        for (const TopWindow& w : display.windows()) {
-          if (w.viewable && w.bounds.w == kDialogWidth && w.bounds.h == kDialogHeight) dialog = w;
-        }
-        if (!dialog) game.tap("Down");
-        return dialog.has_value() || !game.process().running();
-      },
-      std::chrono::seconds(90), std::chrono::milliseconds(100));
-  return dialog;
-}
-
 bool TypeName(GameSession& game, XDisplay& display, const TopWindow& dialog, const std::string& name) {
-  const Rect box{dialog.bounds.x + kDialogEdit.x, dialog.bounds.y + kDialogEdit.y, kDialogEdit.w, kDialogEdit.h};
+  const int zoom = game.zoom();
+  const Rect box{dialog.bounds.x + kDialogEdit.x * zoom, dialog.bounds.y + kDialogEdit.y * zoom, kDialogEdit.w * zoom,
+                 kDialogEdit.h * zoom};
   const Rect inside{0, 0, box.w, box.h};
   constexpr Rgb kSelection{0, 0, 128};
   // Painted, with the whole text selected.
@@ -66,12 +53,7 @@ bool TypeName(GameSession& game, XDisplay& display, const TopWindow& dialog, con
 bool ConfirmName(GameSession& game, XDisplay& display, const TopWindow& dialog, const std::string& name) {
   game.player().type(name);
   game.tap("Return");
-  return WaitFor([&] {
-    for (const TopWindow& w : display.windows()) {
-      if (w.id == dialog.id && w.viewable) return false;
-    }
-    return true;
-  });
+  return WaitFor([&] { return !display.viewable(dialog.id); });
 }
 
 namespace {

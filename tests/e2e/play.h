@@ -18,11 +18,6 @@ std::set<std::string> FilesIn(const std::filesystem::path& directory);
 // Starts play with Enter; whether the first pair is then seen falling.
 bool StartPlay(GameSession& game);
 
-// Starts play and drops every pair where it spawns until the well
-// overflows: the name dialog, once it is up (the default table gives any
-// score a place).
-std::optional<TopWindow> PlayToNameDialog(GameSession& game, XDisplay& display);
-
 // Types `name` into the dialog as it opens (its text selected, so the
 // first letter replaces it), a letter at a time, each once the box shows
 // the one before; whether the box took every letter.
@@ -30,6 +25,8 @@ bool TypeName(GameSession& game, XDisplay& display, const TopWindow& dialog, con
 
 // Types `name` into the dialog and confirms it with Enter; whether the
 // dialog then went away.
+//
+// (GameSession::playUntilNameDialog brings the dialog up.)
 bool ConfirmName(GameSession& game, XDisplay& display, const TopWindow& dialog, const std::string& name);
 
 // A game whose first pair has just cleared a group, so that it is now in

@@ -204,6 +204,13 @@ std::vector<TopWindow> XDisplay::windows() {
   return found;
 }
 
+bool XDisplay::viewable(unsigned long id) {
+  for (const TopWindow& window : windows()) {
+    if (window.id == id && window.viewable) return true;
+  }
+  return false;
+}
+
 Image XDisplay::grab(Rect area) {
   if (!display_) return Image{area.w, area.h, std::vector<Rgb>(static_cast<std::size_t>(area.w) * area.h, kBlack)};
   XSync(display_, False);

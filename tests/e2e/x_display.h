@@ -35,6 +35,7 @@ struct Image {
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // How many pixels of `area` (clipped to the image) have this colour.
   int count(Rect area, Rgb colour) const;
+  friend bool operator==(const Image&, const Image&) = default;
 };
 
 // A top-level window as the desktop sees it.
@@ -63,6 +64,8 @@ class XDisplay {
   int height() const { return options_.height; }
 
   std::vector<TopWindow> windows();
+  // Whether the top-level window `id` is on the screen now.
+  bool viewable(unsigned long id);
   Image grab(Rect area);
 
   // The X server dies at once, as in a crash, and its window manager with

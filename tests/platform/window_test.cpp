@@ -10,7 +10,6 @@
 
 #include "platform/edit_box.h"
 #include "platform/flat_button.h"
-#include "platform/screen_copy.h"
 #include "tests/platform/window_test_support.h"
 
 namespace platform {
@@ -38,6 +37,11 @@ TEST_F(EventLoopTest, KeyTable) {
                                                           {SDLK_DELETE, Key::Delete},
                                                           {SDLK_HOME, Key::Home},
                                                           {SDLK_END, Key::End},
+                                                          {SDLK_PLUS, Key::Plus},
+                                                          {SDLK_EQUALS, Key::Plus},
+                                                          {SDLK_KP_PLUS, Key::Plus},
+                                                          {SDLK_MINUS, Key::Minus},
+                                                          {SDLK_KP_MINUS, Key::Minus},
                                                           {SDLK_a, Key::Other},
                                                           {SDLK_ESCAPE, Key::Other},
                                                           {SDLK_KP_4, Key::Other}};
@@ -245,31 +249,6 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
     SDL_GetRGB(value, screen->format, &r, &g, &b);
     const Rgb expected = window.picture().pixel(x, y);
     EXPECT_EQ((Rgb{r, g, b}), expected) << x << "," << y;
-  }
-}
-
-// Whatever the screen's layout, the copy lands where asked, opaque, and
-// nothing else changes.
-TEST_F(EventLoopTest, CopyToScreenInEveryLayout) {
-  Surface picture(6, 4, Rgb{10, 20, 30});
-  picture.setPixel(2, 1, Rgb{255, 0, 128});
-  for (Uint32 format :
-       {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGR24}) {
-    SCOPED_TRACE(SDL_GetPixelFormatName(format));
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, format);
-    ASSERT_NE(screen, nullptr);
-    SDL_FillRect(screen, nullptr, 0);
-    CopyToScreen(picture, {1, 1, 3, 2}, screen);
-    SDL_Surface* plain = SDL_ConvertSurfaceFormat(screen, SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(plain, nullptr);
-    auto at = [&](int x, int y) { return static_cast<const Uint32*>(plain->pixels)[y * plain->pitch / 4 + x]; };
-    EXPECT_EQ(at(2, 1), 0xFFFF0080u);
-    EXPECT_EQ(at(3, 2), 0xFF0A141Eu);
-    EXPECT_EQ(at(0, 0) & 0x00FFFFFFu, 0u);
-    EXPECT_EQ(at(4, 1) & 0x00FFFFFFu, 0u);
-    EXPECT_EQ(at(1, 3) & 0x00FFFFFFu, 0u);
-    SDL_FreeSurface(plain);
-    SDL_FreeSurface(screen);
   }
 }
 

@@ -2,11 +2,11 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <sstream>
 
 #include "case_name.h"
 #include "score_file_fixture.h"
 #include "scores/score_file.h"
+#include "text_lines.h"
 
 namespace scores {
 namespace {
@@ -15,6 +15,8 @@ const char kDefaultFile[] =
     "[HiScore]\n"
     "name0=FOO\nscore0=0\nname1=FOO\nscore1=0\nname2=FOO\nscore2=0\n"
     "name3=FOO\nscore3=0\nname4=FOO\nscore4=0\nname5=FOO\nscore5=0\n";
+
+using testing_files::NonBlankLines;
 
 std::string NamesOf(const HighScoreTable& table) {
   std::string names;
@@ -128,11 +130,6 @@ TEST_F(ScoreFileTest, SaveKeepsOtherSectionsKeysAndComments) {
   const HighScoreTable table = Load();
   ASSERT_TRUE(Save(table).Saved);
   const std::string saved = Read(path_);
-
-  std::vector<std::string> lines;
-  std::istringstream in(saved);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
   const std::vector<std::string> expected = {
       "; scores of the office",
       "[Window]",
@@ -160,7 +157,7 @@ TEST_F(ScoreFileTest, SaveKeepsOtherSectionsKeysAndComments) {
       "Volume=4",
       "; the end",
   };
-  EXPECT_EQ(lines, expected) << saved;
+  EXPECT_EQ(NonBlankLines(saved), expected) << saved;
   EXPECT_EQ(Load().HighScores[0], 900);
 }
 
@@ -240,6 +237,66 @@ TEST_F(ScoreFileTest, LineBreaksInANameCannotSplitTheFile) {
   EXPECT_EQ(message, "");
   EXPECT_EQ(NamesOf(loaded), "a?b,c?d,e?score2=5,FOO,FOO,FOO,");
   EXPECT_EQ(loaded.HighScores[2], 0);
+}
+
+TEST_F(ScoreFileTest, WindowScaleIsReadWhenItIsAWholeNumber) {
+  const struct {
+    std::string file;  // empty: no file at all
+    std::optional<int> scale;
+  } cases[] = {
+      {"", std::nullopt},
+      {"[Other]\nScale=3\n", std::nullopt},
+      {"[Window]\nScale=3\n", 3},
+      {"[window]\r\n scale = 2 \r\n", 2},
+      {"[Window]\nScale=4\nScale=5\n", 4},
+      // Numbers the windows cannot take are theirs to refuse.
+      {"[Window]\nScale=0\n", 0},
+      {"[Window]\nScale=12\n", 12},
+      {"[Window]\nScale=\n", std::nullopt},
+      {"[Window]\nScale=abc\n", std::nullopt},
+      {"[Window]\nScale=2x\n", std::nullopt},
+      {"[Window]\nScale=-2\n", std::nullopt},
+      {"[Window]\nScale=+2\n", std::nullopt},
+      {"[Window]\nScale=0x3\n", std::nullopt},
+      {"[Window]\nScale=99999999999\n", std::nullopt},
+      {"[HiScore]\nScale=3\n", std::nullopt},
+      {"[Window\nScale=3\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.file));
+    std::filesystem::remove(path_);
+    if (!c.file.empty()) Write(path_, c.file + "[HiScore]\nname0=Al\n");
+    HighScoreTable table;
+    WindowSettings window{7};
+    (void)HighScoreFile(path_).LoadHighScores(table, window);
+    EXPECT_EQ(window.Scale, c.scale);
+    EXPECT_EQ(table.HighScoreNames[0], c.file.empty() ? "FOO" : "Al");
+  }
+}
+
+TEST_F(ScoreFileTest, WindowScaleIsWrittenOnlyWhenGiven) {
+  // Without one, a first run's file is what it has always been, and a
+  // section the player has is left as it is, damaged value and all.
+  ASSERT_TRUE(Save(HighScoreTable{}, {}).Saved);
+  EXPECT_EQ(Read(path_), kDefaultFile);
+  std::vector<std::string> expected = NonBlankLines(kDefaultFile);
+  for (const char* line : {"[Window]", "Left=10", "; chosen", "Scale=abc"}) expected.push_back(line);
+  Write(path_, std::string(kDefaultFile) + "[Window]\nLeft=10\n; chosen\nScale=abc\n");
+  ASSERT_TRUE(Save(Load(), {}).Saved);
+  EXPECT_EQ(NonBlankLines(Read(path_)), expected);
+
+  // With one, it replaces the value and keeps its comment; the table stays
+  // as it was.
+  ASSERT_TRUE(Save(Load(), {3}).Saved);
+  expected.back() = "Scale=3";
+  EXPECT_EQ(NonBlankLines(Read(path_)), expected);
+  std::filesystem::remove(path_);
+  ASSERT_TRUE(Save(HighScoreTable{}, {8}).Saved);
+  EXPECT_EQ(Read(path_), std::string(kDefaultFile) + "\n\n[Window]\nScale=8\n");
+  HighScoreTable table;
+  WindowSettings window;
+  EXPECT_EQ(HighScoreFile(path_).LoadHighScores(table, window), "");
+  EXPECT_EQ(window.Scale, 8);
 }
 
 TEST(ExecutableDirectory, IsTheDirectoryOfThisTest) {

@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "random_ini.h"
+#include "text_lines.h"
 
 namespace scores {
 namespace {
 
-// Blank lines around comments may move between saves; nothing else may.
-std::vector<std::string> NonBlankLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+using testing_files::NonBlankLines;
 
 const char kValidText[] =
     "; kept\n\n[Window]\nLeft=1\n; about scores\n[HiScore]\nname0=Al\n"
