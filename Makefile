@@ -1,9 +1,10 @@
 # Quick start: `make run` plays the game, `make test` runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+PREFIX     ?= /usr/local
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build run test test-unit test-asan format format-check bench clean
+.PHONY: deps build run test test-unit test-asan format format-check bench install package clean
 
 deps:
 	@tools/install-deps
@@ -39,5 +40,20 @@ format-check: deps
 bench: build
 	bench/run-all $(BUILD)
 
+# Installs the game under PREFIX; DESTDIR, if set, stages the install.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package: $(BUILD)/gloomtide_<version>_amd64.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Removes the build output, but never a score file: the build's game keeps
+# ini.ini (and copies of damaged ones, ini.ini.bak*) beside itself.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	@for dir in $(BUILD) $(ASAN_BUILD); do \
+	  if [ -d "$$dir" ]; then \
+	    find "$$dir" -mindepth 1 -maxdepth 1 ! -name ini.ini ! -name ini.ini.bak ! -name 'ini.ini.bak.*' \
+	      -exec rm -rf {} +; \
+	  fi; \
+	done

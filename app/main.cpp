@@ -1,12 +1,13 @@
-// Program start: the main window, then the name dialog, then the event
-// loop; when the loop ends, the close sequence and the end of the program.
+// Program start: the command line, then the main window, the name dialog
+// and the event loop; when the loop ends, the close sequence and the end
+// of the program.
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -15,25 +16,32 @@
 #include "platform/system.h"
 #include "platform/termination.h"
 #include "platform/video.h"
+#include "scores/score_location.h"
 #include "ui/name.h"
 #include "ui/u1.h"
 
 namespace {
+
+// Exit codes besides 0: a failure of the game, and a bad command line.
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
 
 void Report(const std::string& message) {
   std::fprintf(stderr, "gloomtide: %s\n", message.c_str());
   platform::ShowErrorBox("gloomtide", message);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const auto parsed = app::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "gloomtide: %s\n%s\n", error->c_str(), app::kUsage);
-    return 2;
+// Prints what --help or --version asked for; a failed write (a closed pipe,
+// a full disk) is an error, not a silent success.
+int Print(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    std::perror("gloomtide: cannot write to standard output");
+    return kFailed;
   }
-  const app::Options& options = std::get<app::Options>(parsed);
+  return 0;
+}
+
+int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
   // Before anything starts a thread: a termination signal is then a close
   // request like the close button's, and the close sequence saves.
   platform::BlockTerminationSignals();
@@ -41,7 +49,7 @@ int main(int argc, char** argv) {
     platform::Video video;
     platform::EndAtOnceWhenTheDisplayIsLost();
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
-    ui::Tmainform mainform(loop, options.scale);
+    ui::Tmainform mainform(loop, scoreFile, scale);
     ui::TNameform nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
     // Asked to end with the name dialog up, the player's score goes into
@@ -55,8 +63,29 @@ int main(int argc, char** argv) {
     loop.run();
     if (const auto failure = mainform.FormClose()) Report(*failure);
     return 0;
+  } catch (const platform::NoDisplay& error) {
+    // Nowhere to show a message box either.
+    std::fprintf(stderr, "gloomtide: %s\n", error.what());
+    return kFailed;
   } catch (const std::exception& error) {
     Report(error.what());
-    return 1;
+    return kFailed;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments = app::Arguments(argc, argv);
+  const app::CommandLine line = app::ParseCommandLine(arguments);
+  const scores::ScoreLocation scoreFile = scores::FindScoreLocation();
+  switch (line.action) {
+    case app::Action::Help: return Print(app::UsageText(scoreFile));
+    case app::Action::Version: return Print(app::VersionText());
+    case app::Action::UsageError:
+      std::fprintf(stderr, "gloomtide: %s\n\n%s", line.problem.c_str(), app::UsageText(scoreFile).c_str());
+      return kBadUsage;
+    case app::Action::Play: break;
+  }
+  return Play(scoreFile, line.scale);
 }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -35,13 +35,49 @@ void SetStartupHints() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+bool IsWindowSystem(std::string_view driver) { return driver == "x11" || driver == "wayland"; }
+
+// A Wayland compositor is found only through these; without any of them
+// the attempt fails anyway, after a complaint of its own on the terminal.
+bool MayReachWayland() {
+  for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
+    const char* value = SDL_getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// Left to itself, SDL falls back from X11 and Wayland to drivers that show
+// nothing, or to the console's graphics device, and an unseen game would
+// run until it is killed. Only the window systems are tried, in SDL's own
+// order of preference, unless the user or a test names a driver.
+void StartVideo() {
+  constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') {
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+      throw NoDisplay(std::string("cannot start the display: ") + SDL_GetError());
+    return;
+  }
+  std::string tried;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || !IsWindowSystem(driver)) continue;
+    if (std::string_view(driver) == "wayland" && !MayReachWayland()) continue;
+    // Overrides an empty SDL_VIDEODRIVER, which a plain hint would not.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(kSubsystems) == 0) return;
+    tried += (tried.empty() ? "tried " : ", ") + std::string(driver);
+  }
+  throw NoDisplay("no display to open a window on (" + (tried.empty() ? "no X11 or Wayland driver to try" : tried) +
+                  ")");
+}
+
 }  // namespace
 
 Video::Video() {
   SetStartupHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("Cannot start the display: ") + SDL_GetError());
-  }
+  StartVideo();
   // Text input is switched on only while an edit box has the focus.
   SDL_StopTextInput();
 }

@@ -201,6 +201,22 @@ std::string WriteFileSafely(const fs::path& path, std::string_view bytes) {
   return replacement.Commit(bytes);
 }
 
+std::string MakePrivateDirectories(const fs::path& directory) {
+  std::error_code error;
+  if (fs::is_directory(directory, error)) return {};
+  const fs::path parent = directory.parent_path();
+  if (!parent.empty() && parent != directory) {
+    const std::string problem = MakePrivateDirectories(parent);
+    if (!problem.empty()) return problem;
+  }
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+    return "Could not make the directory " + Quoted(directory) + ": " + SystemError(errno);
+  }
+  if (!fs::is_directory(directory, error))
+    return "Could not make the directory " + Quoted(directory) + ": " + "it is not a directory";
+  return {};
+}
+
 std::string KeepCopy(const fs::path& path, fs::path& copy) {
   const std::string failed = "Could not keep a copy of " + Quoted(path) + ": ";
   std::error_code error;

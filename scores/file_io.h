@@ -72,6 +72,11 @@ class FileReplacement {
 // the file, or empty text on success.
 std::string WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+// Makes `directory` and any missing directories above it, each with mode
+// 0700 (narrowed by the umask): they hold one user's files. Returns an
+// error message naming the directory, or empty text when it exists.
+std::string MakePrivateDirectories(const std::filesystem::path& directory);
+
 // Copies `path` to the first free name of `path`.bak, `path`.bak.1, ...
 // and flushes the copy to disk. Returns an error message naming the file,
 // or empty text on success with the copy's name in `copy`.

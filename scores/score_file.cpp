@@ -14,42 +14,37 @@ namespace {
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
-}  // namespace
-
-fs::path ExecutableDirectory() {
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error || !executable.has_parent_path()) return fs::path(".");
-  return executable.parent_path();
-}
-
-namespace {
-
-std::string ReadScoreFile(const fs::path& path, HighScoreTable& table, WindowSettings& window) {
-  window = {};
-  const HighScoreTable defaults;
-  table.HighScoreNames = defaults.HighScoreNames;
-  table.HighScores = defaults.HighScores;
-
-  const FileBytes file = ReadSmallFile(path, kMaxScoreFileBytes);
+// Fills `table` from `file`, read from `path`. `ours` tells the game's own
+// file, which saving will replace, from a starting table it never writes.
+std::string ReadTable(const fs::path& path, const FileBytes& file, bool ours, HighScoreTable& table) {
   switch (file.State) {
     case FileState::Missing: return {};
     case FileState::Unreadable:
       return "Could not read the high scores from " + Quoted(path) + ": " + file.Problem +
-             ". The default table is shown, and the file " + "will not be written over.";
+             ". The default table is shown" + (ours ? ", and the file will not be written over." : ".");
     case FileState::TooLarge:
       return Quoted(path) + " is too large to be a high-score file (over " + std::to_string(kMaxScoreFileBytes) +
-             " bytes) and was not " + "read. The default table is shown; when the scores are " +
-             "saved, the old file is kept as a copy.";
+             " bytes) and was not read. The default table is shown" +
+             (ours ? "; when the scores are saved, the old file is kept as a copy." : ".");
     case FileState::Read: break;
   }
   const std::optional<int> dropped = ReadTableText(file.Bytes, table);
-  window.Scale = ReadScaleText(file.Bytes);
   if (!dropped) return "Could not read the high scores from " + Quoted(path) + ". The default table is shown.";
   if (*dropped == 0) return {};
   return Quoted(path) + " is damaged: " + std::to_string(*dropped) +
-         " line(s) could not be read. The scores that could be read are " +
-         "shown; when the scores are saved, the old file is kept as a copy.";
+         " line(s) could not be read. The scores that could be read are shown" +
+         (ours ? "; when the scores are saved, the old file is kept as a copy." : ".");
+}
+
+// The text a new file starts from: a cleanly read starting table, so that
+// its other sections carry over, or nothing.
+std::string StartingText(const std::optional<fs::path>& startingTable) {
+  if (!startingTable) return {};
+  FileBytes file = ReadSmallFile(*startingTable, kMaxScoreFileBytes);
+  if (file.State != FileState::Read) return {};
+  HighScoreTable unused;
+  const std::optional<int> dropped = ReadTableText(file.Bytes, unused);
+  return dropped && *dropped == 0 ? std::move(file.Bytes) : std::string();
 }
 
 }  // namespace
@@ -60,12 +55,28 @@ std::string HighScoreFile::LoadHighScores(HighScoreTable& table) {
 }
 
 std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings& window) {
-  std::string message = ReadScoreFile(path_, table, window);
+  window = {};
+  const HighScoreTable defaults;
+  table.HighScoreNames = defaults.HighScoreNames;
+  table.HighScores = defaults.HighScores;
+
+  const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
+  std::string message;
+  if (file.State == FileState::Missing && startingTable_) {
+    message = ReadTable(*startingTable_, ReadSmallFile(*startingTable_, kMaxScoreFileBytes), false, table);
+  } else {
+    if (file.State == FileState::Read) window.Scale = ReadScaleText(file.Bytes);
+    message = ReadTable(path_, file, true, table);
+  }
   seen_ = table;
   return message;
 }
 
 SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSettings& window) {
+  if (makeDirectories_ && path_.has_parent_path()) {
+    const std::string error = MakePrivateDirectories(path_.parent_path());
+    if (!error.empty()) return {false, error + "; the high scores were not saved."};
+  }
   FileReplacement replacement(path_);
   if (!replacement.Error().empty()) return {false, replacement.Error()};
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
@@ -88,7 +99,10 @@ SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSett
     }
     text = WriteTableText(file.Bytes, table, window.Scale);
   }
-  if (file.State == FileState::Missing) keepCopy = false;
+  if (file.State == FileState::Missing) {
+    keepCopy = false;
+    text = WriteTableText(StartingText(startingTable_), table, window.Scale);
+  }
   if (!text) text = WriteTableText("", table, window.Scale);
   if (!text) return {false, "Could not save the high scores to " + Quoted(path_) + ": out of memory."};
 

@@ -7,17 +7,13 @@
 #include <utility>
 
 #include "scores/high_score_table.h"
+#include "scores/score_location.h"
 
 namespace scores {
 
-inline constexpr const char* kScoreFileName = "ini.ini";
 // A score file is a few hundred bytes; anything past this is not one, and
 // is neither read nor written over without keeping a copy.
 inline constexpr std::size_t kMaxScoreFileBytes = 1 << 20;
-
-// The directory of the running executable, or the current directory if it
-// cannot be found.
-std::filesystem::path ExecutableDirectory();
 
 struct SaveResult {
   bool Saved = false;
@@ -47,11 +43,15 @@ struct WindowSettings {
 // there (see MergeNewEntries). Reading, merging and writing are one
 // FileReplacement, so two copies saving at once do not lose each other's
 // entries.
+//
+// While the file does not exist, a starting table (one installed beside
+// the game) is read in its place, and the first save keeps that file's
+// other sections. The starting table itself is never written.
 class HighScoreFile {
  public:
   explicit HighScoreFile(std::filesystem::path path) : path_(std::move(path)) {}
-  // The score file beside the executable.
-  static HighScoreFile BesideExecutable() { return HighScoreFile(ExecutableDirectory() / kScoreFileName); }
+  explicit HighScoreFile(const ScoreLocation& location)
+      : path_(location.File), startingTable_(location.StartingTable), makeDirectories_(location.MakeDirectories) {}
 
   const std::filesystem::path& Path() const { return path_; }
 
@@ -65,13 +65,17 @@ class HighScoreFile {
 
   // Takes into `table` the entries other copies wrote to the file since
   // this object last loaded or saved it (none if it never did), then
-  // writes all twelve keys, creating the file and section as needed, and
-  // each window setting that is given; the others stay as the file has them.
+  // writes all twelve keys, creating the file and section (and, when the
+  // location asks for it, the directories) as needed, and each window
+  // setting that is given; the others stay as the file has them.
   [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table, const WindowSettings& window = {});
 
  private:
   std::filesystem::path path_;
-  // The table as this object last read it from the file or wrote it there.
+  std::optional<std::filesystem::path> startingTable_;
+  bool makeDirectories_ = false;
+  // The table as this object last read it from the file (or the starting
+  // table in its place) or wrote it there.
   std::optional<HighScoreTable> seen_;
 };
 

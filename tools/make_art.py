@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Draws every picture of the game and writes them into assets/.
+"""Draws every picture of the game and writes them into assets/, and the
+application icon at the sizes a desktop asks for into desktop/icons/.
 
 Run by hand from the repository root: python3 tools/make_art.py
-The build embeds the written files; it never runs this script.
-Standard library only: the BMP and ICO bytes are written here.
+The build embeds or installs the written files; it never runs this script.
+With --check it writes nothing and fails if a committed file differs from
+what it would write (the tests run it so).
+Standard library only: the BMP, ICO and PNG bytes are written here.
 """
 
 import math
 import pathlib
 import struct
+import sys
+import zlib
 
 KEY = (255, 0, 255)
 BLACK = (0, 0, 0)
@@ -17,7 +22,9 @@ RED = (229, 22, 22)
 NEAR_BLACK = (7, 1, 1)
 GREEN = (0, 255, 0)
 
-ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+ICONS = ROOT / "desktop" / "icons"
 
 
 class Picture:
@@ -114,6 +121,29 @@ def ico_bytes(pic):
     head = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(image), 6 + 16)
     return head + entry + image
+
+
+def png_bytes(pic):
+    """8-bit RGBA PNG, unfiltered rows; key-colour pixels are fully transparent."""
+    rows = bytearray()
+    for row in pic.px:
+        rows.append(0)                           # filter type: none
+        for c in row:
+            rows += bytes(c) + bytes((0 if c == KEY else 255,))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", pic.width, pic.height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+            + chunk(b"IEND", b""))
+
+
+def enlarged(pic, factor):
+    """Each pixel becomes a factor x factor square: pixel art stays sharp."""
+    big = Picture(pic.width * factor, pic.height * factor)
+    big.px = [[c for c in row for _ in range(factor)] for row in pic.px for _ in range(factor)]
+    return big
 
 
 # ---------------------------------------------------------------- sprites
@@ -516,7 +546,51 @@ def make_icon():
     return pic
 
 
-def main():
+ICON_SMALL = [                                    # the icon redrawn for 16 pixels
+    "................",
+    "................",
+    "........gG......",
+    "........gGLLL...",
+    ".....llogGd.....",
+    "...lloooooord...",
+    "..llroooooorod..",
+    ".llofoooooofood.",
+    ".llfffoooofffod.",
+    ".loooooffoooood.",
+    ".lofoooooooofdd.",
+    ".loffoffffoffdd.",
+    "..oofffoofffdd..",
+    "...oroooooodd...",
+    ".....oooodd.....",
+    "................",
+]
+ICON_PALETTE = {"o": (246, 132, 22), "l": (255, 178, 70), "d": (196, 84, 10), "r": (206, 96, 12),
+                "f": (70, 22, 0), "g": (70, 170, 40), "G": (30, 105, 25), "L": (56, 150, 40)}
+
+
+def make_icon_small():
+    pic = Picture(16, 16, KEY)
+    pic.grid(0, 0, ICON_SMALL, ICON_PALETTE)
+    pic.outline(0, 0, 16, 16, (40, 14, 0))
+    return pic
+
+
+# The desktop's icon sizes. Each is a whole-factor enlargement of the
+# largest drawing that divides it: the 32-pixel icon, or the 16-pixel one
+# for the sizes 32 does not divide.
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def icon_files():
+    drawings = {32: make_icon(), 16: make_icon_small()}
+    files = {}
+    for size in ICON_SIZES:
+        base = max(b for b in drawings if size % b == 0)
+        files[ICONS / f"gloomtide-{size}.png"] = png_bytes(enlarged(drawings[base], size // base))
+    return files
+
+
+def all_files():
     sprites = make_sprites()
     pictures = {
         "sprites.bmp": sprites,
@@ -527,10 +601,25 @@ def main():
         "weblink.bmp": sprites.crop(0, 0, 16, 16),   # the lantern again
         **make_frame_pieces(),
     }
-    for name, pic in pictures.items():
-        (ASSETS / name).write_bytes(bmp_bytes(pic))
-    (ASSETS / "gloomtide.ico").write_bytes(ico_bytes(make_icon()))
-    print(f"wrote {len(pictures) + 1} files into {ASSETS}")
+    files = {ASSETS / name: bmp_bytes(pic) for name, pic in pictures.items()}
+    files[ASSETS / "gloomtide.ico"] = ico_bytes(make_icon())
+    files.update(icon_files())
+    return files
+
+
+def main():
+    files = all_files()
+    if sys.argv[1:] == ["--check"]:
+        stale = [path for path, data in files.items() if not path.is_file() or path.read_bytes() != data]
+        for path in stale:
+            print(f"{path.relative_to(ROOT)} is not what tools/make_art.py draws: run it and commit the result")
+        sys.exit(1 if stale else 0)
+    if sys.argv[1:]:
+        sys.exit("usage: make_art.py [--check]")
+    for path, data in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    print(f"wrote {len(files)} files into {ASSETS.relative_to(ROOT)}/ and {ICONS.relative_to(ROOT)}/")
 
 
 if __name__ == "__main__":

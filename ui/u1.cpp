@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "assets/assets.h"
 #include "game/tick.h"
@@ -46,13 +47,14 @@ int KeyCode(platform::Key key) {
 
 }  // namespace
 
-Tmainform::Tmainform(platform::EventLoop& loop, std::optional<int> zoomForThisRun)
+Tmainform::Tmainform(platform::EventLoop& loop, scores::ScoreLocation scoreFile, std::optional<int> zoomForThisRun)
     : loop(loop),
       WaveMix1({.activated = true, .channels = sound::kCueChannels}),
       window(loop, layout::WindowWidth, layout::WindowHeight),
       framePieces(FramePieces::Embedded()),
       bk(Picture("bk")),
       ura(layout::Board.w, layout::Board.h),
+      scoreLocation(std::move(scoreFile)),
       zoomAsked(zoomForThisRun) {
   strips.komasrc = Picture("komasrc");
   window.setIcon(platform::ReadIcon(assets::Find("MAINICON")));
@@ -108,7 +110,7 @@ void Tmainform::FormCreate() {
   BuildSpriteMasks(strips);
   game::NewGame(game);
 
-  iniFile.emplace(scores::HighScoreFile::BesideExecutable());
+  iniFile.emplace(scoreLocation);
   scores::WindowSettings saved;
   const std::string problem = iniFile->LoadHighScores(table, saved);
   if (!problem.empty()) std::fprintf(stderr, "gloomtide: %s\n", problem.c_str());

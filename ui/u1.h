@@ -24,11 +24,13 @@ namespace ui {
 
 class Tmainform final : public game::GameHost {
  public:
-  // Builds the window and runs the creation sequence; throws with a clear
-  // message when a picture or a recording cannot be read. The windows open
-  // at `zoomForThisRun` when given, else at the player's saved zoom, else
-  // at the default for the display.
-  explicit Tmainform(platform::EventLoop& loop, std::optional<int> zoomForThisRun = std::nullopt);
+  // Builds the window and runs the creation sequence, reading the table
+  // from `scoreFile`; throws with a clear message when a picture or a
+  // recording cannot be read. The windows open at `zoomForThisRun` when
+  // given, else at the player's saved zoom, else at the default for the
+  // display.
+  explicit Tmainform(platform::EventLoop& loop, scores::ScoreLocation scoreFile = scores::FindScoreLocation(),
+                     std::optional<int> zoomForThisRun = std::nullopt);
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
@@ -111,6 +113,7 @@ class Tmainform final : public game::GameHost {
 
   game::Game game{*this};
   scores::HighScoreTable table;
+  scores::ScoreLocation scoreLocation;
   std::optional<scores::HighScoreFile> iniFile;
   scores::NameDialog* Nameform = nullptr;
   bool closing = false;

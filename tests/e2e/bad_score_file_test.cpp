@@ -90,7 +90,7 @@ TEST(ScoreFile, AFileThatCannotBeWrittenGivesAMessageAndTheGameEnds) {
   // A score entered meanwhile cannot be saved at once either: that is said
   // on standard error, and the game goes on.
   const auto dialog = game.playUntilNameDialog();
-  ASSERT_TRUE(dialog && ConfirmName(game, display, *dialog, "Nix")) << game.errors();
+  ASSERT_TRUE(dialog && ConfirmName(game, *dialog, "Nix")) << game.errors();
   ASSERT_TRUE(WaitFor([&] { return reports() == atStart + 1; })) << game.errors();
   game.tap("Return");
   EXPECT_TRUE(StartPlay(game)) << "no new game after the failed save";

@@ -19,7 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> Environment(const std::map<std::string, std::string>& extra) {
+std::vector<std::string> Environment(const std::map<std::string, std::string>& extra,
+                                     const std::vector<std::string>& unset) {
   std::map<std::string, std::string> merged;
   for (char** entry = environ; *entry; ++entry) {
     const std::string text = *entry;
@@ -28,6 +29,7 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& e
   }
   // The programs under test must meet only the display we give them.
   merged.erase("WAYLAND_DISPLAY");
+  for (const std::string& key : unset) merged.erase(key);
   for (const auto& [key, value] : extra) merged[key] = value;
   std::vector<std::string> result;
   for (const auto& [key, value] : merged) result.push_back(key + "=" + value);
@@ -59,7 +61,7 @@ ChildProcess::ChildProcess(const Launch& launch) {
   // Everything the child needs is prepared before the fork: after it, only
   // async-signal-safe calls are made.
   std::vector<std::string> args = launch.argv;
-  std::vector<std::string> env = Environment(launch.env);
+  std::vector<std::string> env = Environment(launch.env, launch.unset);
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
   const std::string directory = launch.directory.string();

@@ -17,6 +17,7 @@ struct Launch {
   std::vector<std::string> argv;
   std::filesystem::path directory;         // empty: stay where we are
   std::map<std::string, std::string> env;  // added to (or replacing) ours
+  std::vector<std::string> unset;          // taken out of ours (before env is added)
   std::filesystem::path stdoutFile;        // empty: /dev/null
   std::filesystem::path stderrFile;        // empty: /dev/null
   int passFd = -1;                         // kept open in the child under this number

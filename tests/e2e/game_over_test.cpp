@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/layout.h"
 #include "tests/e2e/play.h"
@@ -39,6 +41,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
     return w && w->bounds.x == left && w->bounds.y == top;
   })) << "the window did not move out of the way";
 
+  // Drop every pair where it spawns until the middle columns overflow.
   const std::optional<TopWindow> dialog = game.playUntilNameDialog();
   ASSERT_TRUE(dialog) << "no name dialog after a minute and a half of drops";
   EXPECT_EQ(dialog->bounds.x, (display.width() - kDialogWidth) / 2);
@@ -49,7 +52,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
   const Image during = game.shot();
 
   // "Foo" is selected, so typing replaces it; the fourth letter is refused.
-  ASSERT_TRUE(ConfirmName(game, display, *dialog, "QzPk")) << "the dialog did not close on Enter";
+  ASSERT_TRUE(ConfirmName(game, *dialog, "QzPk")) << "the dialog did not close on Enter";
 
   // "GAMEOVER" and the table appear over the board.
   EXPECT_TRUE(WaitFor([&] {
@@ -74,6 +77,8 @@ TEST(GameOver, NameDialogTableAndNewGame) {
   })) << "Enter after game over did not lead to a new game in Ready";
 
   EXPECT_EQ(game.closeAndWait(), 0) << game.errors();
+  // A copy of the game that may write beside itself keeps its file there.
+  ASSERT_TRUE(std::filesystem::is_regular_file(game.scoreFile())) << game.errors();
   const ScoreLines file = ParseScoreFile(ReadFile(game.scoreFile()));
   ASSERT_TRUE(file.wellFormed) << ReadFile(game.scoreFile());
   const std::string score = file.entries[1].second;

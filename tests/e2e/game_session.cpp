@@ -43,19 +43,16 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-GameSession::GameSession(XDisplay& display, Options options)
-    : display_(display),
-      gameDir_(options.sameGameAs ? options.sameGameAs->directory() : dir_.path() / "game"),
-      player_(display) {
-  const fs::path binary = directory() / "gloomtide";
-  if (!options.sameGameAs) {
-    fs::create_directory(directory());
-    fs::copy_file(GLOOMTIDE_BINARY, binary);
-  }
-  if (options.prepare) options.prepare(directory());
-
+GameSession::GameSession(XDisplay& display, Options options) : display_(display), player_(display) {
   Launch game;
-  game.argv = {binary.string()};
+  game.argv = options.command;
+  if (game.argv.empty()) {
+    fs::create_directory(directory());
+    const fs::path binary = directory() / "gloomtide";
+    fs::copy_file(GLOOMTIDE_BINARY, binary);
+    if (options.prepare) options.prepare(directory());
+    game.argv = {binary.string()};
+  }
   game.argv.insert(game.argv.end(), options.arguments.begin(), options.arguments.end());
   game.directory = dir_.path();  // not the game's directory: it must find its file by itself
   game.env = {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
@@ -92,6 +89,10 @@ std::optional<TopWindow> GameSession::waitForMainWindow() {
     }
     return window;
   });
+}
+
+bool GameSession::waitUntilGone(const TopWindow& window) {
+  return WaitFor([&] { return !display_.viewable(window.id); });
 }
 
 std::optional<TopWindow> GameSession::waitForOtherWindow() {

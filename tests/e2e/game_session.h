@@ -1,6 +1,7 @@
 #pragma once
 // One run of the real game: a copy of the binary in a fresh directory of
-// its own (so its score file is the test's), started on the test's display.
+// its own (so its score file is the test's), or an installed one, started
+// on the test's display.
 
 #include <chrono>
 #include <filesystem>
@@ -40,21 +41,23 @@ class GameSession {
     std::map<std::string, std::string> env;  // e.g. the audio driver
     // Runs before the start, to put files beside the binary.
     std::function<void(const std::filesystem::path& directory)> prepare;
-    // Another copy of the same game: the binary (and so the score file) of
-    // this session's directory, not a fresh one.
-    const GameSession* sameGameAs = nullptr;
+    // Runs this command line in place of a fresh copy of the build's game.
+    std::vector<std::string> command;
   };
   GameSession(XDisplay& display, Options options);
   explicit GameSession(XDisplay& display) : GameSession(display, Options{}) {}
   ~GameSession();
 
   // The game's own directory: its binary and score file, nothing else.
-  const std::filesystem::path& directory() const { return gameDir_; }
+  std::filesystem::path directory() const { return dir_.path() / "game"; }
   std::filesystem::path scoreFile() const { return directory() / "ini.ini"; }
   // What the game wrote to its standard error.
   std::string errors() const { return ReadFile(dir_.path() / "stderr.txt"); }
   ChildProcess& process() { return process_; }
   Player& player() { return player_; }
+
+  // Waits until the window is no longer shown.
+  bool waitUntilGone(const TopWindow& window);
 
   // The main window once it is on the screen with its frame painted.
   std::optional<TopWindow> waitForMainWindow();
@@ -87,7 +90,6 @@ class GameSession {
  private:
   XDisplay& display_;
   TempDir dir_;
-  std::filesystem::path gameDir_;
   Player player_;
   ChildProcess process_;
   unsigned long mainId_ = 0;

@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,15 +19,17 @@
 namespace e2e {
 namespace {
 
-// Plays a game to its end and enters `name`; gives the score entered.
-std::optional<std::string> EnterAScore(GameSession& game, XDisplay& display, const std::string& name) {
+// Plays a game to its end and enters `name`; gives the score entered, once
+// the score file holds it.
+std::optional<std::string> EnterAScore(GameSession& game, const std::string& name,
+                                       const std::filesystem::path& scoreFile) {
   if (!game.waitForMainWindow()) return std::nullopt;
   const auto dialog = game.playUntilNameDialog();
-  if (!dialog || !ConfirmName(game, display, *dialog, name)) return std::nullopt;
+  if (!dialog || !ConfirmName(game, *dialog, name)) return std::nullopt;
   // Saved at once: the file holds the name, even before any close.
   std::optional<std::string> score;
   WaitFor([&] {
-    const ScoreLines file = ParseScoreFile(ReadFile(game.scoreFile()));
+    const ScoreLines file = ParseScoreFile(ReadFile(scoreFile));
     for (std::size_t i = 0; file.wellFormed && i + 1 < file.entries.size(); i += 2) {
       if (file.entries[i].second == name) score = file.entries[i + 1].second;
     }
@@ -42,7 +45,7 @@ class AbruptEnd : public testing::TestWithParam<Ending> {};
 TEST_P(AbruptEnd, InTheNextGameKeepsTheScoreConfirmedBefore) {
   XDisplay display({});
   GameSession game(display);
-  const auto score = EnterAScore(game, display, "Kep");
+  const auto score = EnterAScore(game, "Kep", game.scoreFile());
   ASSERT_TRUE(score) << "no score entered: " << game.errors();
   game.tap("Return");  // to Ready
   ASSERT_TRUE(StartPlay(game));
@@ -81,14 +84,14 @@ TEST_P(TwoCopies, EachKeepsTheOthersScoreWhicheverClosesFirst) {
   XDisplay displayA({}), displayB({}), displayC({});
   GameSession a(displayA);
   GameSession::Options same;
-  same.sameGameAs = &a;
+  same.command = {(a.directory() / "gloomtide").string()};
   GameSession idle(displayC, same);
   ASSERT_TRUE(idle.waitForMainWindow()) << idle.errors();
   GameSession b(displayB, same);
 
-  const auto scoreA = EnterAScore(a, displayA, "Aaa");
+  const auto scoreA = EnterAScore(a, "Aaa", a.scoreFile());
   ASSERT_TRUE(scoreA) << a.errors();
-  const auto scoreB = EnterAScore(b, displayB, "Bbb");
+  const auto scoreB = EnterAScore(b, "Bbb", a.scoreFile());
   ASSERT_TRUE(scoreB) << b.errors();
 
   GameSession& firstToClose = firstClosesFirst ? a : b;

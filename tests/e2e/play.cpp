@@ -50,10 +50,10 @@ bool TypeName(GameSession& game, XDisplay& display, const TopWindow& dialog, con
   return true;
 }
 
-bool ConfirmName(GameSession& game, XDisplay& display, const TopWindow& dialog, const std::string& name) {
+bool ConfirmName(GameSession& game, const TopWindow& dialog, const std::string& name) {
   game.player().type(name);
   game.tap("Return");
-  return WaitFor([&] { return !display.viewable(dialog.id); });
+  return game.waitUntilGone(dialog);
 }
 
 namespace {

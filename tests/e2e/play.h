@@ -27,7 +27,7 @@ bool TypeName(GameSession& game, XDisplay& display, const TopWindow& dialog, con
 // dialog then went away.
 //
 // (GameSession::playUntilNameDialog brings the dialog up.)
-bool ConfirmName(GameSession& game, XDisplay& display, const TopWindow& dialog, const std::string& name);
+bool ConfirmName(GameSession& game, const TopWindow& dialog, const std::string& name);
 
 // A game whose first pair has just cleared a group, so that it is now in
 // one of the pauses between the steps of the clear. The seeded rows are

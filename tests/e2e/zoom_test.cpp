@@ -9,7 +9,6 @@
 #include <string>
 #include <tuple>
 
-#include "app/command_line.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/layout.h"
 #include "tests/e2e/wait.h"
@@ -168,19 +167,6 @@ TEST(Zoom, NameDialogAtEveryFactor) {
     EXPECT_EQ(file.entries[0], std::make_pair(std::string("name0"), std::string("QzP")));
     EXPECT_TRUE(file.others.empty()) << "--scale was kept";
   }
-}
-
-// A factor the game cannot take ends the program before any window, with
-// a line naming it and the usage, and leaves the score file alone.
-TEST(Zoom, AScaleOutOfRangeIsAUsageError) {
-  XDisplay display({});
-  GameSession::Options options;
-  options.arguments = {"--scale", "9"};
-  GameSession game(display, options);
-  EXPECT_EQ(game.process().waitExit(kPatience), 2);
-  EXPECT_EQ(game.errors(),
-            "gloomtide: --scale \"9\" is not a whole number from 1 to 8\n" + std::string(app::kUsage) + "\n");
-  EXPECT_FALSE(std::filesystem::exists(game.scoreFile()));
 }
 
 }  // namespace

@@ -299,10 +299,64 @@ TEST_F(ScoreFileTest, WindowScaleIsWrittenOnlyWhenGiven) {
   EXPECT_EQ(window.Scale, 8);
 }
 
-TEST(ExecutableDirectory, IsTheDirectoryOfThisTest) {
-  const std::filesystem::path dir = ExecutableDirectory();
-  EXPECT_TRUE(std::filesystem::exists(dir / "scores_tests"));
-  EXPECT_EQ(HighScoreFile::BesideExecutable().Path(), dir / "ini.ini");
+TEST_F(ScoreFileTest, StartingTableIsReadUntilTheOwnFileExistsAndIsNeverWritten) {
+  const std::string packaged = "; installed with the game\n[HiScore]\nname0=PKG\nscore0=500\n[Other]\nkey=1\n";
+  Write(path_, packaged);
+  const std::filesystem::path data = dir_ / "data";
+  const ScoreLocation location{data / "gloomtide" / kScoreFileName, path_, true};
+  HighScoreFile file(location);
+
+  HighScoreTable table;
+  EXPECT_EQ(file.LoadHighScores(table), "");
+  EXPECT_EQ(NamesOf(table), "PKG,FOO,FOO,FOO,FOO,FOO,");
+  EXPECT_EQ(table.HighScores[0], 500);
+
+  table.HighScoreNames[1] = "Ann";
+  table.HighScores[1] = 70;
+  const SaveResult saved = file.SaveHighScores(table);
+  ASSERT_TRUE(saved.Saved) << saved.Message;
+  EXPECT_EQ(Read(path_), packaged);
+  const std::string own = Read(location.File);
+  EXPECT_NE(own.find("name1=Ann"), std::string::npos) << own;
+  EXPECT_NE(own.find("[Other]"), std::string::npos) << "the starting table's other sections carry over: " << own;
+  for (const std::filesystem::path& made : {data, data / "gloomtide"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat(made.c_str(), &status), 0) << made;
+    EXPECT_EQ(status.st_mode & 0077, 0u) << made << " is open to others";
+  }
+
+  // From now on the own file counts, whatever the starting table says.
+  Write(location.File, "[HiScore]\nname0=OWN\n");
+  EXPECT_EQ(file.LoadHighScores(table), "");
+  EXPECT_EQ(NamesOf(table), "OWN,FOO,FOO,FOO,FOO,FOO,");
+}
+
+TEST_F(ScoreFileTest, DamagedStartingTableIsReportedButNeitherCopiedNorChanged) {
+  const std::string packaged = "[HiScore]\nname0=PKG\nthis is no key\n";
+  Write(path_, packaged);
+  const std::filesystem::path own = dir_ / "own.ini";
+  HighScoreFile file(ScoreLocation{own, path_, false});
+
+  HighScoreTable table;
+  const std::string message = file.LoadHighScores(table);
+  EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
+  EXPECT_EQ(message.find("copy"), std::string::npos) << "no copy is made of a file the game does not own: " << message;
+  EXPECT_EQ(table.HighScoreNames[0], "PKG");
+
+  const SaveResult saved = file.SaveHighScores(table);
+  ASSERT_TRUE(saved.Saved) << saved.Message;
+  EXPECT_EQ(saved.Message, "");
+  EXPECT_EQ(Read(path_), packaged);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"ini.ini", "own.ini"}));
+}
+
+TEST_F(ScoreFileTest, DirectoryThatCannotBeMadeIsNamed) {
+  Write(dir_ / "data", "a file where the directory should be");
+  const std::filesystem::path own = dir_ / "data" / "gloomtide" / kScoreFileName;
+  HighScoreTable table;
+  const SaveResult saved = HighScoreFile(ScoreLocation{own, std::nullopt, true}).SaveHighScores(table);
+  EXPECT_FALSE(saved.Saved);
+  EXPECT_NE(saved.Message.find((dir_ / "data").string()), std::string::npos) << saved.Message;
 }
 
 }  // namespace
