@@ -170,7 +170,11 @@ std::string UsageText(const scores::ScoreLocation& scoreFile) {
       "  Left, Right       shift the falling pair one column\n"
       "  Up                turn the pair clockwise\n"
       "  Down              drop the pair\n"
+      "  P                 pause the game in play, and take it up again\n"
       "  +, -              show the windows larger or smaller\n"
+      "\n"
+      "A game controller plays too: the D-pad or the left stick moves and drops,\n"
+      "A and B turn, Start does what Enter does and Back pauses.\n"
       "\n"
       "Options:\n";
   text += OptionsText();

@@ -60,6 +60,8 @@ int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
     };
     const platform::TerminationWatcher signals;
     mainform.Show();
+    // What the first frame need not wait for.
+    loop.afterFirstFrame([&mainform] { mainform.StartControllers(); });
     loop.run();
     if (const auto failure = mainform.FormClose()) Report(*failure);
     return 0;

@@ -13,6 +13,7 @@
 #include "platform/event_loop.h"
 #include "platform/text.h"
 #include "platform/video.h"
+#include "ui/name.h"
 #include "ui/u1.h"
 
 namespace {
@@ -51,15 +52,19 @@ int main() {
     phases.mark("display and SDL video");
     platform::EventLoop loop;
     phases.mark("event loop and timer");
-    platform::Font::Open({platform::Weight::Bold, 12});
-    phases.mark("fontconfig and one font");
-    platform::Font::Open({platform::Weight::Bold, 12});
-    phases.mark("a second font of the same style");
+    const auto font = platform::Font::Open({platform::Weight::Bold, 12});
+    phases.mark("fontconfig: the face found");
+    font->lineHeight();  // faces are opened when first used
+    phases.mark("the face opened");
     ui::Tmainform form(loop);
     phases.mark("main window and creation sequence");
+    ui::TNameform nameform(loop, form);
+    phases.mark("the name dialog");
+    // Runs before the window's own work after its first frame.
+    loop.afterFirstFrame([&] { phases.mark("showing and the first frame"); });
     form.Show();
     loop.pumpPending();
-    phases.mark("showing and the first frame");
+    phases.mark("after the frame: the audio output opened");
     std::printf("  %-40s %7.1f ms\n", "total from main", phases.total());
     return 0;
   } catch (const std::exception& error) {

@@ -1,13 +1,15 @@
-// Start-up time of a windowed program on the X display of DISPLAY: from the
-// start of the program to its window being mapped, and to the first picture
-// being on screen (a red pixel of the painted frame). Runs the program
-// several times and prints every run and the medians.
+// Start-up time of windowed programs on the X display of DISPLAY: from the
+// exec of the program to its window being mapped, and to the first picture
+// being on screen (a red pixel of the painted frame). Starts each program
+// once to warm the caches, then RUNS times more, taking the programs in
+// turn so that a busy moment of the machine hits them alike, and prints
+// every run and the medians of each program.
 //
-//   measure_startup PROGRAM [RUNS] [X Y]
+//   measure_startup RUNS PROGRAM [PROGRAM...]
 //
 // The window watched is the first top-level window of 120 x 267 pixels
-// mapped after the start; (X, Y), by default (2, 130), is a pixel of its
-// frame that turns red once the first frame is on screen.
+// mapped after the start; the pixel (2, 130) of its frame turns red once
+// the first frame is on screen.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,12 +33,8 @@ constexpr int kWindowWidth = 120;
 constexpr int kWindowHeight = 267;
 constexpr auto kGiveUp = std::chrono::seconds(10);
 
-struct Options {
-  const char* program = nullptr;
-  int runs = 10;
-  int pixelX = 2;
-  int pixelY = 130;
-};
+constexpr int kPixelX = 2;
+constexpr int kPixelY = 130;
 
 struct Times {
   double mappedMs = 0;
@@ -92,14 +90,14 @@ void Stop(pid_t child) {
   waitpid(child, &status, 0);
 }
 
-std::optional<Times> MeasureOnce(Display* display, const Options& options) {
+std::optional<Times> MeasureOnce(Display* display, const char* program) {
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, True);  // forget the events of earlier runs
 
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + kGiveUp;
-  const pid_t child = Launch(options.program);
+  const pid_t child = Launch(program);
   if (child < 0) return std::nullopt;
 
   // Every window of the right size is a candidate: SDL may destroy its
@@ -137,7 +135,7 @@ std::optional<Times> MeasureOnce(Display* display, const Options& options) {
       XNextEvent(display, &event);
       handle(event);
     }
-    framed = IsFrameRed(display, window, options.pixelX, options.pixelY);
+    framed = IsFrameRed(display, window, kPixelX, kPixelY);
   }
   if (framed) {
     times->frameMs = MsSince(start);
@@ -160,17 +158,12 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM [RUNS] [X Y]\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s RUNS PROGRAM [PROGRAM...]\n", argv[0]);
     return 2;
   }
-  options.program = argv[1];
-  if (argc > 2) options.runs = std::max(1, std::atoi(argv[2]));
-  if (argc > 4) {
-    options.pixelX = std::atoi(argv[3]);
-    options.pixelY = std::atoi(argv[4]);
-  }
+  const int runs = std::max(1, std::atoi(argv[1]));
+  const std::vector<const char*> programs(argv + 2, argv + argc);
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "measure_startup: cannot open the X display\n");
@@ -178,22 +171,33 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(&IgnoreErrors);
 
-  std::vector<double> mapped, frames;
-  for (int run = 0; run < options.runs; ++run) {
-    const std::optional<Times> times = MeasureOnce(display, options);
-    if (!times) {
-      std::fprintf(stderr, "measure_startup: run %d: no window or no frame within %lld s\n", run + 1,
-                   static_cast<long long>(kGiveUp.count()));
-      continue;
+  std::vector<std::vector<double>> mapped(programs.size()), frames(programs.size());
+  for (int run = 0; run <= runs; ++run) {  // run 0 warms up and is not counted
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const std::optional<Times> times = MeasureOnce(display, programs[p]);
+      usleep(100000);  // let the last run's exit settle
+      if (!times) {
+        std::fprintf(stderr, "measure_startup: %s, run %d: no window or no frame within %lld s\n", programs[p], run,
+                     static_cast<long long>(kGiveUp.count()));
+        continue;
+      }
+      if (run == 0) continue;
+      std::printf("%s run %2d: mapped %7.1f ms, first frame %7.1f ms\n", programs[p], run, times->mappedMs,
+                  times->frameMs);
+      mapped[p].push_back(times->mappedMs);
+      frames[p].push_back(times->frameMs);
     }
-    std::printf("run %2d: mapped %7.1f ms, first frame %7.1f ms\n", run + 1, times->mappedMs, times->frameMs);
-    mapped.push_back(times->mappedMs);
-    frames.push_back(times->frameMs);
-    usleep(100000);  // let the last run's exit settle
   }
   XCloseDisplay(display);
-  if (frames.empty()) return 1;
-  std::printf("median: mapped %.1f ms, first frame %.1f ms (%zu runs)\n", Median(mapped), Median(frames),
-              frames.size());
-  return 0;
+  int status = 0;
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    if (frames[p].empty()) {
+      status = 1;
+      continue;
+    }
+    std::printf("median %s: mapped %.1f ms, first frame %.1f ms (%zu runs); fastest first frame %.1f ms\n", programs[p],
+                Median(mapped[p]), Median(frames[p]), frames[p].size(),
+                *std::min_element(frames[p].begin(), frames[p].end()));
+  }
+  return status;
 }

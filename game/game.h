@@ -21,6 +21,10 @@ struct FallingBlock {
 
 enum class GameState { Ready, Playing, GameOver };
 
+// A pause the player asked for (game/pause.h): none, asked for while clears
+// are being resolved, or holding the game.
+enum class PauseState { Off, Asked, On };
+
 struct Game {
   explicit Game(GameHost& host) : host(host) {}
   Game(const Game&) = delete;
@@ -41,6 +45,7 @@ struct Game {
   std::int32_t LevelTicks = 0;   // ticks since the last difficulty step
   bool Stopped = false;          // no game in play: Ready or GameOver
   bool Resolving = false;        // the clears of a landing are being resolved
+  PauseState Pause = PauseState::Off;
 
   std::deque<Cell*> SearchQueue;  // first in, first out, for the group search
   RandomSource random;

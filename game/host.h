@@ -24,6 +24,9 @@ class GameHost {
   // "GAMEOVER"; play hides "Press Enter" and shows "0 Pts".
   virtual void ShowReadyLabels() = 0;
   virtual void ShowPlayLabels() = 0;
+  // A paused game shows "PAUSE" where "Press Enter" stands in Ready; resuming
+  // hides it again.
+  virtual void ShowPause(bool paused) = 0;
   // Whether the high-score table is on show: it tells GameOver from Ready.
   virtual bool TableShown() const = 0;
 

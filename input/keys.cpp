@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/falling_pair.h"
+#include "game/pause.h"
 #include "game/tick.h"
 
 namespace input {
@@ -62,6 +63,7 @@ void Drop(game::Game& game) {
   while (game.BlockA.Falling || game.BlockB.Falling)
     if (game::AdvanceBlocks(game) == -1) break;
   game.host.DrawBoard();
+  game::StartAskedPause(game);
 }
 
 }  // namespace
@@ -101,6 +103,7 @@ bool TryStep(game::Game& game, int direction) {
 }
 
 void FormKeyDown(game::Game& game, int key) {
+  if (game::IsPaused(game)) return;  // a paused game takes no keys
   const bool bothFalling = game.BlockA.Falling && game.BlockB.Falling;
   const bool eitherFalling = game.BlockA.Falling || game.BlockB.Falling;
   if (game.Stopped) {

@@ -20,7 +20,8 @@ enum Key : int {
 // Where TryStep puts BlockB around BlockA.
 enum Direction : int { StepLeft = 0, StepAbove = 1, StepRight = 2, StepBelow = 3 };
 
-// Handles one key press (auto-repeats included); other keys are ignored.
+// Handles one key press (auto-repeats included); other keys are ignored,
+// and so is every key while the game is paused.
 void FormKeyDown(game::Game& game, int key);
 
 // Puts BlockB on the given side of BlockA when the cell there is free;

@@ -24,7 +24,13 @@ class AudioDeviceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class AudioDevice {
+// An open output: it pulls from its source until it is destroyed.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+};
+
+class AudioDevice final : public AudioOutput {
  public:
   // Opens the default output at `rate` samples per second, mono, 16 bits,
   // asking for `buffer_samples` per callback so that new sounds are heard
@@ -32,7 +38,7 @@ class AudioDevice {
   // is done for us. Throws AudioDeviceError when there is no usable output.
   AudioDevice(AudioSource& source, int rate, int buffer_samples);
   // Stops the callback (waiting for one under way) and closes the device.
-  ~AudioDevice();
+  ~AudioDevice() override;
 
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/window.h"
 #include "platform/zoom.h"
@@ -62,6 +63,8 @@ Window* EventLoop::find(std::uint32_t windowId) const {
   return nullptr;
 }
 
+void EventLoop::removeSource(LoopSource& source) { std::erase(sources_, &source); }
+
 void EventLoop::run() {
   while (!quitting_) waitAndDispatch();
 }
@@ -70,6 +73,7 @@ void EventLoop::pumpPending() {
   // Not SDL_PollEvent: it stops at a marker an earlier poll may have left
   // in the queue, leaving the events behind it for later.
   timer_.fireIfDue();
+  pollSources();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -80,18 +84,48 @@ void EventLoop::pumpPending() {
 
 void EventLoop::waitAndDispatch() {
   paintPending();
+  runAfterFirstFrame();
   timer_.fireIfDue();
-  // Wake for the next event or the next tick, whichever comes first.
-  const int untilTick = timer_.millisecondsUntilDue();
-  const int wait = untilTick < 0 ? kIdleWaitMs : std::min(untilTick, kIdleWaitMs);
+  pollSources();
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, wait)) dispatch(event);
+  if (SDL_WaitEventTimeout(&event, millisecondsToWait())) dispatch(event);
+}
+
+void EventLoop::pollSources() {
+  // Copies, as with the windows: a handler may sign sources in.
+  const std::vector<LoopSource*> sources = sources_;
+  for (LoopSource* source : sources) source->poll();
+}
+
+// Until the next event, the next tick or the next time a source needs the
+// loop, whichever comes first.
+int EventLoop::millisecondsToWait() {
+  int wait = kIdleWaitMs;
+  const auto bound = [&wait](int due) {
+    if (due >= 0) wait = std::min(wait, due);
+  };
+  bound(timer_.millisecondsUntilDue());
+  for (const LoopSource* source : sources_) bound(source->millisecondsUntilDue());
+  return wait;
+}
+
+void EventLoop::runAfterFirstFrame() {
+  // Called right after the pending repaints went on screen: once the main
+  // window is shown, its first frame is among them.
+  const Window* main = mainWindow();
+  if (afterFirstFrame_.empty() || !main || !main->shown()) return;
+  const std::vector<std::function<void()>> jobs = std::exchange(afterFirstFrame_, {});
+  for (const auto& job : jobs) job();
 }
 
 void EventLoop::paintPending() {
-  // A copy: a repaint never adds windows, but stay safe against it.
+  // Hidden windows wait: showing one repaints it whole, and a dialog that
+  // may never show need not open its fonts. A copy: a repaint never adds
+  // windows, but stay safe against it.
   const std::vector<Window*> windows = windows_;
-  for (Window* window : windows) window->paintPending();
+  for (Window* window : windows) {
+    if (window->shown()) window->paintPending();
+  }
 }
 
 void EventLoop::dispatch(const SDL_Event& event) {
@@ -108,7 +142,11 @@ void EventLoop::dispatch(const SDL_Event& event) {
     return;
   }
   Window* target = find(WindowIdOf(event));
-  if (!target) return;
+  if (!target) {
+    const std::vector<LoopSource*> sources = sources_;
+    for (LoopSource* source : sources) source->handle(event);
+    return;
+  }
   if (modal_ && target != modal_ && !allowedWhileModal(event, *target)) return;
   target->handle(event);
 }

@@ -16,6 +16,20 @@ namespace platform {
 
 class Window;
 
+// A device beside the windows that the loop serves: its events belong to no
+// window, and it may need the loop awake at times of its own.
+class LoopSource {
+ public:
+  virtual ~LoopSource() = default;
+  // Called each time the loop wakes and at every pump, before the events.
+  virtual void poll() = 0;
+  // An event of no window; a source ignores those that are not its own.
+  virtual void handle(const SDL_Event& event) = 0;
+  // How long the loop may wait before poll() is needed again; -1 when the
+  // source has no need to wake the loop at all.
+  virtual int millisecondsUntilDue() const = 0;
+};
+
 class EventLoop {
  public:
   explicit EventLoop(std::chrono::milliseconds tickInterval = std::chrono::milliseconds(100));
@@ -60,15 +74,34 @@ class EventLoop {
   Window* mainWindow() const { return windows_.empty() ? nullptr : windows_.front(); }
   Window* find(std::uint32_t windowId) const;
 
+  // Where the player's keys and buttons go when no window is named in them:
+  // the modal window while there is one, else the main window.
+  Window* inputWindow() const { return modal_ ? modal_ : mainWindow(); }
+
+  // Sources sign themselves in and out.
+  void addSource(LoopSource& source) { sources_.push_back(&source); }
+  void removeSource(LoopSource& source);
+
+  // Runs `job` once the main window's first frame is on screen (at the
+  // loop's next turn when it already is), from the loop itself and never
+  // from inside a handler: for work the start-up need not wait for, such as
+  // bringing up devices. Jobs run once each, in the order given.
+  void afterFirstFrame(std::function<void()> job) { afterFirstFrame_.push_back(std::move(job)); }
+
   void dispatch(const SDL_Event& event);
 
  private:
   void waitAndDispatch();
+  void pollSources();
+  int millisecondsToWait();
+  void runAfterFirstFrame();
   void paintPending();
   bool allowedWhileModal(const SDL_Event& event, Window& target);
   Window* keyboardWindow() const;
 
   std::vector<Window*> windows_;
+  std::vector<LoopSource*> sources_;
+  std::vector<std::function<void()>> afterFirstFrame_;
   TickTimer timer_;
   Window* modal_ = nullptr;
   int zoom_ = 1;

@@ -22,6 +22,7 @@ Key KeyFromKeycode(std::int32_t keycode) {
     case SDLK_KP_PLUS: return Key::Plus;
     case SDLK_MINUS:
     case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_p: return Key::P;
     default: return Key::Other;
   }
 }

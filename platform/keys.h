@@ -1,11 +1,32 @@
 #pragma once
-// The few keys the game and its dialog act on; everything else is Other.
+// The few keys the game and its dialog act on (everything else is Other),
+// and the buttons of a game controller.
 
 #include <cstdint>
 
 namespace platform {
 
-enum class Key { Enter, Left, Right, Up, Down, Backspace, Delete, Home, End, Plus, Minus, Other };
+enum class Key { Enter, Left, Right, Up, Down, Backspace, Delete, Home, End, Plus, Minus, P, Other };
+
+// A controller's buttons by their place on the pad: South is the bottom
+// face button (A on most pads), East the right one (B). The left stick
+// pushed past its dead zone counts as a button for each direction.
+enum class PadButton {
+  South,
+  East,
+  West,
+  North,
+  Back,
+  Start,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  StickUp,
+  StickDown,
+  StickLeft,
+  StickRight,
+};
 
 enum class MouseButton { Left, Middle, Right, Other };
 

@@ -1,10 +1,13 @@
 #include "platform/text.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,108 +17,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/font_faces.h"
 #include "platform/utf8.h"
 
 namespace platform {
 namespace {
-
-// The game asks for "MS PGothic"; IPAPGothic has the same metrics.
-constexpr const char* kGameFace = "MS PGothic";
-constexpr const char* kCompatibleFace = "IPAPGothic";
-constexpr const char* kAliases = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <alias binding="same">
-    <family>MS PGothic</family>
-    <prefer><family>IPAPGothic</family></prefer>
-  </alias>
-  <alias binding="same">
-    <family>ＭＳ Ｐゴシック</family>
-    <prefer><family>IPAPGothic</family></prefer>
-  </alias>
-</fontconfig>
-)";
-
-struct FaceFile {
-  std::string path;
-  int index = 0;
-  std::string family;
-  bool bold = false;  // the face itself is bold, no emboldening needed
-};
-
-// TTF_Init and our fontconfig configuration, set up once and released
-// when the last font and the process-wide handle are gone.
-class FontLibrary {
- public:
-  static std::shared_ptr<FontLibrary> Get() {
-    static const std::shared_ptr<FontLibrary> library(new FontLibrary);
-    return library;
-  }
-
-  ~FontLibrary() {
-    FcConfigDestroy(config_);
-    FcFini();  // releases fontconfig's caches, which leak checkers would report
-    TTF_Quit();
-  }
-  FontLibrary(const FontLibrary&) = delete;
-  FontLibrary& operator=(const FontLibrary&) = delete;
-
-  // The face fontconfig picks for `family` in `weight`, if it has a file.
-  std::optional<FaceFile> Match(const char* family, Weight weight) const {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight == Weight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (match == nullptr) return std::nullopt;
-    std::optional<FaceFile> face;
-    FcChar8* path = nullptr;
-    FcChar8* name = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-      face = FaceFile{reinterpret_cast<const char*>(path), 0, reinterpret_cast<const char*>(name)};
-      FcPatternGetInteger(match, FC_INDEX, 0, &face->index);
-      // A regular face matched for bold is marked for emboldening (and
-      // given the bold weight), which is ours to do.
-      int faceWeight = FC_WEIGHT_REGULAR;
-      FcBool embolden = FcFalse;
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &faceWeight);
-      FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-      face->bold = faceWeight >= FC_WEIGHT_DEMIBOLD && embolden != FcTrue;
-    }
-    FcPatternDestroy(match);
-    return face;
-  }
-
- private:
-  FontLibrary() {
-    // Counted by SDL_ttf, so other users of it keep their own share.
-    if (TTF_Init() != 0) {
-      throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
-    }
-    config_ = FcInitLoadConfigAndFonts();
-    if (config_ == nullptr) {
-      TTF_Quit();
-      throw std::runtime_error("cannot load the fontconfig configuration");
-    }
-    FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(kAliases), FcTrue);
-  }
-
-  FcConfig* config_ = nullptr;
-};
-
-// The game's face through the alias; any sans face when that is missing.
-FaceFile FindFace(const FontLibrary& library, Weight weight) {
-  if (auto face = library.Match(kGameFace, weight); face && face->family == kCompatibleFace) {
-    return *face;
-  }
-  if (auto face = library.Match("sans-serif", weight)) return *face;
-  throw std::runtime_error("no font face found for \"" + std::string(kGameFace) + "\" nor any sans-serif face");
-}
 
 // Valid UTF-8 without control characters, safe to hand to SDL_ttf.
 std::string Clean(std::string_view text) {
@@ -146,40 +52,59 @@ struct Ink {
 class TtfFont final : public Font {
  public:
   TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style);
-  ~TtfFont() override { TTF_CloseFont(font_); }
+  ~TtfFont() override {
+    if (font_) TTF_CloseFont(font_);
+  }
   TtfFont(const TtfFont&) = delete;
   TtfFont& operator=(const TtfFont&) = delete;
 
-  std::string family() const override { return family_; }
-  int lineHeight() const override { return TTF_FontHeight(font_); }
+  std::string family() const override { return face_.family; }
+  int lineHeight() const override { return Face() ? TTF_FontHeight(font_) : 0; }
   int textWidth(std::string_view utf8) const override;
   void draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const override;
 
  private:
-  void SizeTo(const FontStyle& style);
+  // The open face, or null when it cannot be opened. It is opened when
+  // first needed: each open face holds a third of a megabyte, and some
+  // (the name dialog's) are needed only when a score earns a place.
+  TTF_Font* Face() const;
+  void SizeTo(const FontStyle& style) const;
   const Ink& Render(const std::string& text) const;
 
   std::shared_ptr<FontLibrary> library_;
-  TTF_Font* font_ = nullptr;
-  std::string family_;
+  FaceFile face_;
+  FontStyle style_;
+  mutable TTF_Font* font_ = nullptr;
+  mutable bool failed_ = false;
   // Labels repeat the same few strings every frame; keep their renders
   // (fonts are used from the user-interface thread only).
   mutable std::unordered_map<std::string, Ink> cache_;
   mutable Ink scratch_;
 };
 
-TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style) : library_(std::move(library)) {
-  const FaceFile face = FindFace(*library_, style.weight);
-  font_ = TTF_OpenFontIndex(face.path.c_str(), 12, face.index);
-  if (font_ == nullptr) {
-    throw std::runtime_error("cannot open font file " + face.path + ": " + TTF_GetError());
+TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style)
+    : library_(std::move(library)), face_(library_->FindFace(style.weight)), style_(style) {
+  // A face that cannot be read is reported now, at start, not at first use.
+  if (::access(face_.path.c_str(), R_OK) != 0) {
+    throw std::runtime_error("cannot open font file " + face_.path + ": " + std::strerror(errno));
   }
-  family_ = face.family;
-  if (style.weight == Weight::Bold && !face.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
-  SizeTo(style);
 }
 
-void TtfFont::SizeTo(const FontStyle& style) {
+TTF_Font* TtfFont::Face() const {
+  if (font_ || failed_) return font_;
+  font_ = TTF_OpenFontIndex(face_.path.c_str(), 12, face_.index);
+  if (font_ == nullptr) {
+    // Text goes missing rather than the game ending under the player.
+    failed_ = true;
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot open font file %s: %s", face_.path.c_str(), TTF_GetError());
+    return nullptr;
+  }
+  if (style_.weight == Weight::Bold && !face_.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
+  SizeTo(style_);
+  return font_;
+}
+
+void TtfFont::SizeTo(const FontStyle& style) const {
   if (style.characterHeight > 0) {
     // At SDL_ttf's 72 dpi a point is a pixel, so the point size is the em.
     TTF_SetFontSize(font_, std::min(style.characterHeight, 1000));
@@ -198,7 +123,7 @@ void TtfFont::SizeTo(const FontStyle& style) {
 int TtfFont::textWidth(std::string_view utf8) const {
   const std::string text = Clean(utf8);
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || !Face() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -229,7 +154,7 @@ const Ink& TtfFont::Render(const std::string& text) const {
 }
 
 void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const {
-  if (x >= target.width() || y >= target.height()) return;
+  if (x >= target.width() || y >= target.height() || !Face()) return;
   std::string text = Clean(utf8);
   if (text.empty()) return;
   if (text.size() > kCachedLength) {

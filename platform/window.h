@@ -83,6 +83,10 @@ class Window {
   // Keys reach these before the focused control.
   std::function<void(Key, bool repeat)> onKeyDown;
   std::function<void(Key)> onKeyUp;
+  // A game controller's buttons, while this window takes the player's input
+  // (EventLoop::inputWindow); `repeat` marks the repeats of a held button.
+  std::function<void(PadButton, bool repeat)> onPadDown;
+  std::function<void(PadButton)> onPadUp;
   std::function<void()> onCloseRequest;
 
   void focus(Control& control);

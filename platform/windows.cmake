@@ -4,7 +4,9 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(XRENDER REQUIRED IMPORTED_TARGET xrender)
 
 add_library(platform
+  auto_repeat.cpp
   control.cpp
+  controllers.cpp
   edit_box.cpp
   event_loop.cpp
   flat_button.cpp

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <thread>
 
@@ -101,26 +100,35 @@ FileBytes ReadSmallFile(const fs::path& path, std::size_t limit) {
     file.Problem = "it is not a regular file";
     return file;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     file.State = FileState::Unreadable;
     file.Problem = SystemError(errno);
     return file;
   }
-  file.Bytes.resize(limit + 1);
-  in.read(file.Bytes.data(), static_cast<std::streamsize>(limit + 1));
-  if (in.bad()) {
-    file.State = FileState::Unreadable;
-    file.Problem = "reading failed";
-    file.Bytes.clear();
-    return file;
+  // Read in chunks, so that the usual small file takes a small buffer
+  // rather than one of the limit's size.
+  char chunk[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      file.State = FileState::Unreadable;
+      file.Problem = "reading failed";
+      file.Bytes.clear();
+      return file;
+    }
+    if (got == 0) break;
+    file.Bytes.append(chunk, static_cast<std::size_t>(got));
+    if (file.Bytes.size() > limit) {
+      ::close(fd);
+      file.State = FileState::TooLarge;
+      file.Bytes.clear();
+      return file;
+    }
   }
-  file.Bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (file.Bytes.size() > limit) {
-    file.State = FileState::TooLarge;
-    file.Bytes.clear();
-    return file;
-  }
+  ::close(fd);
   file.State = FileState::Read;
   return file;
 }

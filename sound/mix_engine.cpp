@@ -59,6 +59,7 @@ void MixEngine::PlayWave(int channel_number, WaveId wave, unsigned flags) {
   if (!channel.waves.empty()) start = std::max(start, channel.waves.back().end);
   const auto length = static_cast<std::int64_t>(samples.size());
   channel.waves.push_back({wave, &samples, start, start + length});
+  sound_end_ = std::max(sound_end_, start + length);
 
   if ((flags & StartNow) != 0) Remix();
 }

@@ -58,6 +58,10 @@ class MixEngine {
 
   // Samples handed out so far.
   std::int64_t PlayPosition() const { return played_; }
+  // The output position from which nothing played so far can sound: the
+  // end of the last-ending wave ever scheduled. A wave cut short or dropped
+  // still counts to its end, so this errs only on the late side.
+  std::int64_t SoundEnd() const { return sound_end_; }
   // Waves playing or waiting on a channel (finished ones count until the
   // next call that tidies the lists).
   std::size_t QueuedOn(int channel) const;
@@ -84,6 +88,7 @@ class MixEngine {
   std::int64_t ahead_;
   std::int64_t played_ = 0;
   std::int64_t mixed_;
+  std::int64_t sound_end_ = 0;
   std::vector<std::int16_t> ring_;     // output position p lives at p % ahead_
   std::vector<std::int32_t> scratch_;  // wide sums before clamping
   std::array<Channel, kChannelCount> channels_;

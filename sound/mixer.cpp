@@ -1,25 +1,57 @@
 #include "sound/mixer.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 #include "assets/assets.h"
-#include "sound/wave_reader.h"
 
 namespace sound {
 
-Mixer::Mixer(Settings settings) {
+std::unique_ptr<platform::AudioOutput> OpenDefaultOutput(platform::AudioSource& source) {
+  return std::make_unique<platform::AudioDevice>(source, kOutputRate, kDeviceBufferSamples);
+}
+
+Mixer::Mixer(Settings settings, OutputOpener open_output)
+    : open_output_(std::move(open_output)), activated_(settings.activated) {
   engine_.SetChannels(settings.channels);
-  if (!settings.activated) return;
-  try {
-    device_ = std::make_unique<platform::AudioDevice>(*this, kOutputRate, kDeviceBufferSamples);
-  } catch (const platform::AudioDeviceError& error) {
-    device_problem_ = error.what();
-    std::cerr << "gloomtide: playing without sound (" << device_problem_ << ")\n";
-  }
 }
 
 Mixer::~Mixer() { device_.reset(); }
+
+void Mixer::StartOutput() {
+  if (!activated_ || output_started_) return;
+  output_started_ = true;
+  OpenOutput();
+}
+
+void Mixer::SetInPlay(bool in_play) {
+  const bool play_starts = in_play && !in_play_;
+  in_play_ = in_play;
+  if (!output_started_) return;
+  if (device_ && !in_play_ && SilentLongEnough()) {
+    device_.reset();  // outside the lock: closing waits for a callback under way
+  } else if (!device_ && in_play_ && (play_starts || !open_failed_)) {
+    OpenOutput();
+  }
+}
+
+void Mixer::OpenOutput() {
+  try {
+    device_ = open_output_(*this);
+    open_failed_ = false;
+    device_problem_.clear();
+  } catch (const platform::AudioDeviceError& error) {
+    open_failed_ = true;
+    device_problem_ = error.what();
+    if (!problem_said_) std::fprintf(stderr, "gloomtide: playing without sound (%s)\n", device_problem_.c_str());
+    problem_said_ = true;
+  }
+}
+
+bool Mixer::SilentLongEnough() {
+  std::lock_guard guard(lock_);
+  return engine_.PlayPosition() >= engine_.SoundEnd() + kReleaseAfterSamples;
+}
 
 WaveId Mixer::OpenWaveResource(std::string_view name) {
   try {
@@ -36,8 +68,12 @@ WaveId Mixer::OpenWave(std::span<const std::uint8_t> riff_wave) {
 }
 
 void Mixer::PlayWave(int channel, WaveId wave, unsigned flags) {
-  std::lock_guard guard(lock_);
-  engine_.PlayWave(channel, wave, flags);
+  {
+    std::lock_guard guard(lock_);
+    engine_.PlayWave(channel, wave, flags);
+  }
+  // Scheduled first, so that a device opened now starts with the wave.
+  if (output_started_ && !device_ && !open_failed_) OpenOutput();
 }
 
 void Mixer::FlushChannel(int channel, bool keep_mixed) {

@@ -61,11 +61,14 @@ void TNameform::FormCreate(const Tmainform& mainform) {
   window.focus(*Edit1);
 
   window.onKeyUp = [this](platform::Key key) { FormKeyUp(key); };
+  window.onPadDown = [this](platform::PadButton button, bool) { PadDown(button); };
+  window.onPadUp = [this](platform::PadButton button) { PadUp(button); };
   window.onCloseRequest = [this] { modalResult = Cancelled; };
 }
 
 void TNameform::ShowModal() {
   modalResult = None;
+  padConfirm.reset();
   loop.runModal(window, [this] { return modalResult != None; });
 }
 
@@ -85,6 +88,19 @@ void TNameform::SpeedButton2Click() {
 
 void TNameform::FormKeyUp(platform::Key key) {
   if (key == platform::Key::Enter) SpeedButton1Click();
+}
+
+// Start or the south face button confirm the name shown; the typing stays
+// with the keyboard. A button already held when the dialog opened (turning
+// the last pair, say) confirms nothing when it is let go.
+void TNameform::PadDown(platform::PadButton button) {
+  if (button == platform::PadButton::Start || button == platform::PadButton::South) padConfirm = button;
+}
+
+void TNameform::PadUp(platform::PadButton button) {
+  if (padConfirm != button) return;
+  padConfirm.reset();
+  SpeedButton1Click();
 }
 
 }  // namespace ui

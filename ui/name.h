@@ -2,6 +2,7 @@
 // The small dialog that asks for the player's name when a score earns a
 // place in the table. Created once, hidden, and shown modally each time.
 
+#include <optional>
 #include <string>
 
 #include "platform/edit_box.h"
@@ -36,6 +37,8 @@ class TNameform final : public scores::NameDialog {
   void SpeedButton1Click();
   void SpeedButton2Click();
   void FormKeyUp(platform::Key key);
+  void PadDown(platform::PadButton button);
+  void PadUp(platform::PadButton button);
 
   platform::EventLoop& loop;
   scores::HighScoreTable& table;
@@ -43,6 +46,9 @@ class TNameform final : public scores::NameDialog {
   platform::EditBox* Edit1 = nullptr;
   std::string caption = "Nameform";
   ModalResult modalResult = None;
+  // The confirming controller button pressed while the dialog is up: its
+  // release confirms, as the release of Enter does.
+  std::optional<platform::PadButton> padConfirm;
 };
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "game/pause.h"
 #include "game/tick.h"
-#include "input/keys.h"
 #include "platform/icon.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -15,6 +15,7 @@
 #include "ui/board_renderer.h"
 #include "ui/main_layout.h"
 #include "ui/pictures.h"
+#include "ui/player_input.h"
 
 namespace ui {
 
@@ -24,6 +25,8 @@ using platform::Surface;
 namespace {
 
 constexpr int ClosePauseMs = 120;
+constexpr const char* PressEnterText = "Press Enter";
+constexpr const char* PauseText = "PAUSE";
 
 Rect Whole(const Surface& surface) { return Rect{0, 0, surface.width(), surface.height()}; }
 
@@ -32,17 +35,6 @@ platform::LabelStyle TextStyle(platform::Align align) {
   style.font = platform::Font::Open({platform::Weight::Bold, layout::LabelHeight});
   style.align = align;
   return style;
-}
-
-int KeyCode(platform::Key key) {
-  switch (key) {
-    case platform::Key::Enter: return input::KeyEnter;
-    case platform::Key::Left: return input::KeyLeft;
-    case platform::Key::Up: return input::KeyUp;
-    case platform::Key::Right: return input::KeyRight;
-    case platform::Key::Down: return input::KeyDown;
-    default: return 0;
-  }
 }
 
 }  // namespace
@@ -85,7 +77,7 @@ void Tmainform::BuildControls() {
   Image3 = &window.add<platform::Image>(layout::Image3, Picture("Image3"));
   Image3->setSeeThrough(KeyColour);
 
-  labels = &window.add<platform::Label>(layout::PressEnter, TextStyle(platform::Align::Centre), "Press Enter");
+  labels = &window.add<platform::Label>(layout::PressEnter, TextStyle(platform::Align::Centre), PressEnterText);
   Labelhn = &window.add<platform::Label>(layout::Labelhn, TextStyle(platform::Align::Left));
   Labelhs = &window.add<platform::Label>(layout::Labelhs, TextStyle(platform::Align::Right));
   Label2 = &window.add<platform::Label>(layout::Label2, TextStyle(platform::Align::Centre), "GAMEOVER");
@@ -93,8 +85,10 @@ void Tmainform::BuildControls() {
   deathbar = &window.add<platform::Image>(layout::Deathbar);
 
   window.onKeyDown = [this](platform::Key key, bool repeat) {
-    if (!ZoomKey(key, repeat)) FormKeyDown(key);
+    if (!ZoomKey(key, repeat)) FormKeyDown(key, repeat);
   };
+  window.onPadDown = [this](platform::PadButton button, bool) { PadDown(button); };
+  controllers.repeats = PadButtonRepeats;
   window.onCloseRequest = [this] { RequestClose(); };
   loop.onTick = [this] { Timer1Timer(); };
 }
@@ -138,12 +132,35 @@ bool Tmainform::ZoomKey(platform::Key key, bool repeat) {
   return true;
 }
 
-void Tmainform::Timer1Timer() {
-  if (!closing) game::Timer1Timer(game);
+void Tmainform::StartControllers() {
+  if (const auto problem = controllers.start()) std::fprintf(stderr, "gloomtide: %s\n", problem->c_str());
 }
 
-void Tmainform::FormKeyDown(platform::Key key) {
-  if (!closing) input::FormKeyDown(game, KeyCode(key));
+void Tmainform::Show() {
+  window.show();
+  loop.afterFirstFrame([this] {
+    WaveMix1.StartOutput();
+    // Every picture and recording has been decoded by now.
+    assets::ReleasePages();
+  });
+}
+
+void Tmainform::Timer1Timer() {
+  if (closing) return;
+  game::PausableTick(game);
+  TellMixerWhetherInPlay();
+}
+
+void Tmainform::FormKeyDown(platform::Key key, bool repeat) {
+  if (closing) return;
+  Perform(game, KeyCommand(key, repeat));
+  TellMixerWhetherInPlay();
+}
+
+void Tmainform::PadDown(platform::PadButton button) {
+  if (closing) return;
+  Perform(game, PadCommand(button));
+  TellMixerWhetherInPlay();
 }
 
 void Tmainform::RequestClose() {
@@ -210,6 +227,12 @@ void Tmainform::ShowReadyLabels() {
 void Tmainform::ShowPlayLabels() {
   labels->setVisible(false);
   Labelp->setText(ScoreText(0));
+}
+
+void Tmainform::ShowPause(bool paused) {
+  // The pause borrows the "Press Enter" label, which play keeps hidden.
+  labels->setText(paused ? PauseText : PressEnterText);
+  labels->setVisible(paused);
 }
 
 bool Tmainform::TableShown() const { return Labelhs->visible(); }

@@ -8,7 +8,9 @@
 
 #include "game/game.h"
 #include "game/host.h"
+#include "game/pause.h"
 #include "platform/control.h"
+#include "platform/controllers.h"
 #include "platform/event_loop.h"
 #include "platform/flat_button.h"
 #include "platform/label.h"
@@ -36,7 +38,12 @@ class Tmainform final : public game::GameHost {
 
   void SetNameDialog(scores::NameDialog& dialog) { Nameform = &dialog; }
   scores::HighScoreTable& Table() { return table; }
-  void Show() { window.show(); }
+  // Shows the window; the audio output opens once its first frame is on
+  // screen, so that the frame does not wait for the device.
+  void Show();
+  // Brings up the game controllers; the start-up runs it once the first
+  // frame is on screen, so that it never delays the window.
+  void StartControllers();
 
   // Paints the frame for a window of any size from this window's pieces.
   void PaintFrame(platform::Surface& image) const { ui::PaintFrame(framePieces, image); }
@@ -58,6 +65,7 @@ class Tmainform final : public game::GameHost {
   void ShowCaption(std::int32_t score) override;
   void ShowReadyLabels() override;
   void ShowPlayLabels() override;
+  void ShowPause(bool paused) override;
   bool TableShown() const override;
   void EndGame() override;
   void SetTickEnabled(bool enabled) override;
@@ -72,7 +80,10 @@ class Tmainform final : public game::GameHost {
   void BuildControls();
   void FormCreate();
   void Timer1Timer();
-  void FormKeyDown(platform::Key key);
+  void FormKeyDown(platform::Key key, bool repeat);
+  void PadDown(platform::PadButton button);
+  // The audio output is held only while a game is in play (and not paused).
+  void TellMixerWhetherInPlay() { WaveMix1.SetInPlay(!game.Stopped && !game::IsPaused(game)); }
   void SpeedButton6Click() { RequestClose(); }
   void OpenZoomed(std::optional<int> saved);
   bool ZoomKey(platform::Key key, bool repeat);
@@ -88,6 +99,7 @@ class Tmainform final : public game::GameHost {
   sound::Mixer WaveMix1;
   sound::Cues cues{WaveMix1};
   platform::Window window;
+  platform::Controllers controllers{loop};
 
   // The controls, owned by the window, bottom to top.
   platform::Image* Image1 = nullptr;

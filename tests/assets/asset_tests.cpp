@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -381,6 +382,23 @@ TEST(Icon, HoldsOneThirtyTwoPixelImageOf256ColoursWithItsMask) {
   EXPECT_TRUE(transparent(0, 0));
   EXPECT_TRUE(transparent(31, 31));
   EXPECT_FALSE(transparent(16, 16));
+}
+
+}  // namespace
+}  // namespace assets
+
+namespace assets {
+namespace {
+
+TEST(EmbeddedBytes, ReadTheSameAfterTheirPagesAreGivenBack) {
+  std::vector<std::vector<std::uint8_t>> before;
+  const char* names[] = {"bk", "Image2", "XR", "XS"};  // the largest, over many pages
+  for (const char* name : names) before.emplace_back(Find(name).begin(), Find(name).end());
+  ReleasePages();
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const std::span<const std::uint8_t> after = Find(names[i]);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before[i].begin(), before[i].end())) << names[i];
+  }
 }
 
 }  // namespace

@@ -55,12 +55,16 @@ TEST(Sound, TheStartSoundOpensTheOutputAndADropLands) {
       << "something sounded before the start sound";
 
   // A dropped pair lands: the landing recording follows. The two blocks'
-  // landings overlap 30 ms apart, so only the first stretch is alone.
+  // landings overlap 30 ms apart, so only the first stretch is alone. The
+  // game lets the output go while it waits in Ready and opens it again for
+  // play, and the disk driver then starts its file afresh: look from the
+  // beginning (the start sound holds no stretch of the landing).
   game.tap("Return");
   ASSERT_TRUE(WaitFor([&] { return SideBySide(FallingPair(game.shot(), 0), 2 * layout::kCell); }));
   game.tap("Down");
   const std::string_view landing(land.data(), 1000);
-  EXPECT_TRUE(WaitFor([&] { return Find(ReadFile(output), landing, *start + rise.size()).has_value(); }))
+  ASSERT_FALSE(Find(rise, landing, 0).has_value());
+  EXPECT_TRUE(WaitFor([&] { return Find(ReadFile(output), landing, 0).has_value(); }))
       << "no landing sound after the drop";
   EXPECT_EQ(game.closeAndWait(), 0) << game.errors();
 }

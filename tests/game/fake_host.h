@@ -41,6 +41,7 @@ class FakeHost : public game::GameHost {
     tableShown = false;
   }
   void ShowPlayLabels() override { log.push_back("play labels"); }
+  void ShowPause(bool paused) override { log.push_back(paused ? "pause shown" : "pause hidden"); }
   bool TableShown() const override { return tableShown; }
   void EndGame() override {
     log.push_back("end game");

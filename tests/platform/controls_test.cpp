@@ -37,6 +37,11 @@ Rect InkBox(const Surface& s, Rgb colour, Rect within) {
 
 class ControlsTest : public testing::WindowTest {
  protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    window_.show();  // the event loop paints only windows on show
+  }
+
   EventLoop loop_;
   Window window_{loop_, 100, 60};
   Image& backdrop_ = window_.add<Image>(Rect{0, 0, 100, 60}, Surface(100, 60, kBlack));

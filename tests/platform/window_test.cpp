@@ -24,6 +24,17 @@ class EventLoopTest : public testing::WindowTest {
     SDL_PumpEvents();
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, timer.eventType(), timer.eventType());
   }
+  // What the screen shows at (x, y) of the window.
+  static Rgb ScreenPixel(const Window& window, int x, int y) {
+    SDL_Surface* screen = SDL_GetWindowSurface(SDL_GetWindowFromID(window.id()));
+    if (!screen) return {};
+    Uint8 r, g, b;
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * screen->format->BytesPerPixel,
+                screen->format->BytesPerPixel);
+    SDL_GetRGB(value, screen->format, &r, &g, &b);
+    return Rgb{r, g, b};
+  }
 };
 
 TEST_F(EventLoopTest, KeyTable) {
@@ -42,6 +53,7 @@ TEST_F(EventLoopTest, KeyTable) {
                                                           {SDLK_KP_PLUS, Key::Plus},
                                                           {SDLK_MINUS, Key::Minus},
                                                           {SDLK_KP_MINUS, Key::Minus},
+                                                          {SDLK_p, Key::P},
                                                           {SDLK_a, Key::Other},
                                                           {SDLK_ESCAPE, Key::Other},
                                                           {SDLK_KP_4, Key::Other}};
@@ -214,6 +226,25 @@ TEST_F(EventLoopTest, ModalDialogKeepsTheOtherWindowOutButTicksGoOn) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventLoopTest, JobsAfterTheFirstFrameRunOnceItIsOnScreenFromTheLoopItself) {
+  EventLoop loop(1h);
+  Window main(loop, 30, 30);
+  main.add<Image>(Rect{0, 0, 30, 30}).picture().fill({0, 0, 30, 30}, Rgb{1, 2, 3});
+  std::vector<std::string> ran;
+  loop.afterFirstFrame([&] { ran.push_back(main.picture().pixel(5, 5) == Rgb{1, 2, 3} ? "painted" : "unpainted"); });
+  loop.afterFirstFrame([&] {
+    ran.push_back("second");
+    loop.quit();
+  });
+  loop.pumpPending();
+  EXPECT_TRUE(ran.empty()) << "the window is not shown yet";
+  main.show();
+  loop.pumpPending();
+  EXPECT_TRUE(ran.empty()) << "never from inside a pump, which handlers run";
+  loop.run();
+  EXPECT_EQ(ran, (std::vector<std::string>{"painted", "second"}));
+}
+
 TEST_F(EventLoopTest, FirstShowingIsCentredLaterOnesKeepThePlace) {
   EventLoop loop;
   SDL_Rect screen;
@@ -239,17 +270,20 @@ TEST_F(EventLoopTest, ScreenShowsThePicture) {
   image.picture().fill({10, 5, 4, 4}, Rgb{250, 128, 7});
   window.show();
   loop.pumpPending();
-  SDL_Surface* screen = SDL_GetWindowSurface(SDL_GetWindowFromID(window.id()));
-  ASSERT_NE(screen, nullptr);
   for (auto [x, y] : {std::pair{0, 0}, {11, 6}, {29, 19}}) {
-    Uint8 r, g, b;
-    Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * screen->format->BytesPerPixel,
-                screen->format->BytesPerPixel);
-    SDL_GetRGB(value, screen->format, &r, &g, &b);
-    const Rgb expected = window.picture().pixel(x, y);
-    EXPECT_EQ((Rgb{r, g, b}), expected) << x << "," << y;
+    EXPECT_EQ(ScreenPixel(window, x, y), window.picture().pixel(x, y)) << x << "," << y;
   }
+}
+
+TEST_F(EventLoopTest, HiddenWindowsArePaintedOnceShown) {
+  EventLoop loop;
+  Window window(loop, 10, 10);
+  window.add<Image>(Rect{0, 0, 10, 10}).picture().fill({0, 0, 10, 10}, Rgb{9, 8, 7});
+  loop.pumpPending();
+  EXPECT_NE(window.picture().pixel(5, 5), (Rgb{9, 8, 7}));
+  window.show();
+  loop.pumpPending();
+  EXPECT_EQ(window.picture().pixel(5, 5), (Rgb{9, 8, 7}));
 }
 
 }  // namespace

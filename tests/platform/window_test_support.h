@@ -41,7 +41,12 @@ class BlockFont : public Font {
 
 class WindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { video_ = std::make_unique<Video>(); }
+  static void SetUpTestSuite() {
+    // The dummy driver gives no window the keyboard focus, and SDL drops the
+    // presses of game controllers while no window of the program has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    video_ = std::make_unique<Video>();
+  }
   static void TearDownTestSuite() { video_.reset(); }
   void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 

@@ -43,6 +43,8 @@ void PlayAllCues(Cues& cues) {
 TEST(MixerDevice, PlaysThroughAnOpenDeviceWhileItPulls) {
   AudioDriver driver("dummy");
   Mixer mixer({.activated = true, .channels = kCueChannels});
+  EXPECT_FALSE(mixer.HasDevice()) << "opened before it was started";
+  mixer.StartOutput();
   ASSERT_TRUE(mixer.HasDevice()) << mixer.DeviceProblem();
   EXPECT_EQ(mixer.DeviceProblem(), "");
   Cues cues(mixer);
@@ -55,6 +57,7 @@ TEST(MixerDevice, WithoutADeviceTheGameStartsSilentlyAndTheCuesStillWork) {
   AudioDriver driver("no-such-driver");
   testing::internal::CaptureStderr();
   Mixer mixer({.activated = true, .channels = kCueChannels});
+  mixer.StartOutput();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(mixer.HasDevice());
   EXPECT_NE(mixer.DeviceProblem(), "");

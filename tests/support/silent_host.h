@@ -14,6 +14,7 @@ class SilentHost : public game::GameHost {
   void ShowCaption(std::int32_t) override {}
   void ShowReadyLabels() override { tableShown = false; }
   void ShowPlayLabels() override {}
+  void ShowPause(bool) override {}
   bool TableShown() const override { return tableShown; }
   void EndGame() override { tableShown = true; }
   void SetTickEnabled(bool) override {}
