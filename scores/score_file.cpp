@@ -94,7 +94,7 @@ SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSett
     const std::optional<int> dropped = ReadTableText(file.Bytes, onDisk);
     keepCopy = !dropped || *dropped > 0;
     if (dropped && seen_) {
-      table = MergeNewEntries(std::move(table), onDisk, *seen_);
+      table = MergeWithFile(table, onDisk, *seen_);
       seen_ = onDisk;
     }
     text = WriteTableText(file.Bytes, table, window.Scale);
@@ -115,10 +115,14 @@ SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSett
   }
   const std::string error = replacement.Commit(*text);
   if (!error.empty()) return {false, error};
-  // What the file now holds, as a later read will see it (names are
-  // trimmed and made fit for a line on the way).
+  // From now on the table is what the file holds, as a later read will
+  // see it: names are trimmed and made fit for a line on the way.
   HighScoreTable written;
-  if (ReadTableText(*text, written)) seen_ = written;
+  if (ReadTableText(*text, written)) {
+    table.HighScoreNames = written.HighScoreNames;
+    table.HighScores = written.HighScores;
+    seen_ = written;
+  }
   result.Saved = true;
   return result;
 }

@@ -40,7 +40,7 @@ struct WindowSettings {
 //    an I/O error) is reported, and saving refuses to write over it.
 // Saving reads the file afresh, so the decision is made on the file as it
 // is at that moment, and takes in what other copies of the game wrote
-// there (see MergeNewEntries). Reading, merging and writing are one
+// there (see MergeWithFile). Reading, merging and writing are one
 // FileReplacement, so two copies saving at once do not lose each other's
 // entries.
 //
@@ -67,7 +67,8 @@ class HighScoreFile {
   // this object last loaded or saved it (none if it never did), then
   // writes all twelve keys, creating the file and section (and, when the
   // location asks for it, the directories) as needed, and each window
-  // setting that is given; the others stay as the file has them.
+  // setting that is given; the others stay as the file has them. Once
+  // saved, `table` holds the entries as the file now reads back.
   [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table, const WindowSettings& window = {});
 
  private:

@@ -49,9 +49,11 @@ TEST_F(ScoreFileTest, CopiesSavingInTurnKeepEachOthersEntries) {
   for (auto [file, table] : {std::pair{&first, &a}, {&second, &b}, {&idle, &c}}) {
     ASSERT_EQ(file->LoadHighScores(*table), "");
   }
-  const std::string both = "Bo 70, Al 50, FOO 0, FOO 0, FOO 0, FOO 0";
+  const std::string both = "Bo 70, Al 0, FOO 0, FOO 0, FOO 0, FOO 0";
 
-  Enter(a, "Al", 50);
+  // A score equal to entries the others only saw, under a name the file
+  // trims: it keeps its place, once.
+  Enter(a, " Al ", 0);
   ASSERT_TRUE(first.SaveHighScores(a).Saved);
   Enter(b, "Bo", 70);
   ASSERT_TRUE(second.SaveHighScores(b).Saved);
