@@ -1,7 +1,7 @@
 #include "game/falling_pair.h"
 
+#include "game/game_over.h"
 #include "game/resolution.h"
-#include "game/tick.h"
 
 namespace game {
 
@@ -13,14 +13,17 @@ constexpr int FloorLandingY = 191;
 
 enum class Step { Falling, Landed, EndedGame };
 
-// Lands the block at Y with its colour written into (column, row).
+// Y and the cell that takes the colour are given apart: after an overlap
+// the colour goes above the row that Y stays in.
 void Land(Game& game, FallingBlock& block, int y, int column, int row) {
   block.Falling = false;
   block.Y = y;
   game.board.set(column, row, block.Colour);
 }
 
-// Writes the colour into `row` when that cell is empty, else one row higher.
+// The cell a block lands in may already hold its partner, which landed
+// there earlier in the same move; the colour then goes one row higher, and
+// the rules look no further up than that.
 int FreeRowAtOrAbove(const Board& board, int column, int row) {
   return board.code(column, row) == CellEmpty ? row : row - 1;
 }
@@ -40,12 +43,13 @@ Step MoveDown(Game& game, FallingBlock& block) {
   }
   const int row = RowOf(block.Y);
   if (IsOccupied(board.code(column, row))) {
-    // Overlap: the colour goes above the occupied cell, Y keeps this row.
-    Land(game, block, row * CellSize, column, FreeRowAtOrAbove(board, column, row - 1));
+    // Overlap: the partner filled this cell after the block last moved. Y
+    // keeps this row, which is where the block's group search starts.
+    Land(game, block, SnapToRow(block.Y), column, FreeRowAtOrAbove(board, column, row - 1));
     return Step::Landed;
   }
   if (IsOccupied(board.code(column, row + 1))) {
-    Land(game, block, row * CellSize, column, row);
+    Land(game, block, SnapToRow(block.Y), column, row);
     return Step::Landed;
   }
   return Step::Falling;
@@ -92,18 +96,22 @@ void SpawnPair(Game& game) {
 }
 
 std::int32_t AdvanceBlocks(Game& game) {
+  const std::uint32_t number = game.GameNumber;
   game.Resolving = false;
   FallingBlock* const pair[] = {&game.BlockA, &game.BlockB};
   for (FallingBlock* block : pair) {
     if (!block->Falling) continue;
     switch (MoveDown(game, *block)) {
-      case Step::EndedGame: EndGame(game); return -1;
+      case Step::EndedGame: EnterGameOver(game); return -1;
       case Step::Falling: continue;
       case Step::Landed: break;
     }
     game.host.Sleep(LandingPauseMs);
     game.host.LandCue(block == &game.BlockA ? Lander::BlockA : Lander::BlockB);
-    if (!game.BlockA.Falling && !game.BlockB.Falling) ResolvePair(game);
+    if (!game.BlockA.Falling && !game.BlockB.Falling) {
+      ResolvePair(game);
+      if (game.GameNumber != number) return 0;  // the pair now is the next game's
+    }
   }
   game.host.DrawBoard();
   return 0;

@@ -46,6 +46,12 @@ struct Game {
   bool Stopped = false;          // no game in play: Ready or GameOver
   bool Resolving = false;        // the clears of a landing are being resolved
   PauseState Pause = PauseState::Off;
+  // Advanced by every NewGame. The clears of a landing pump events, and in
+  // there a tick can end the game and two presses of Enter begin the next
+  // and start it. The landing, the drop and the resolution note the number
+  // they began with and, once it has changed, leave the new pair and board
+  // alone.
+  std::uint32_t GameNumber = 0;
 
   std::deque<Cell*> SearchQueue;  // first in, first out, for the group search
   RandomSource random;

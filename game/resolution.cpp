@@ -1,5 +1,6 @@
 #include "game/resolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,19 +20,24 @@ void AddScore(Game& game, std::int64_t points) {
   game.Score = static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
-void ShowAndPump(Game& game) {
+// Returns whether the game is still the one whose clears are being shown:
+// events handled in the pump may have begun the next (see GameNumber).
+bool ShowAndPump(Game& game) {
+  const std::uint32_t number = game.GameNumber;
   game.host.DrawBoard();
   game.host.PumpEvents();
+  return game.GameNumber == number;
 }
 
-void PauseAndSettle(Game& game) {
+bool PauseAndSettle(Game& game) {
   game.host.Sleep(ClearPauseMs);
   SettleBoard(game);
-  ShowAndPump(game);
+  return ShowAndPump(game);
 }
 
-// One chain pass: scans from the bottom row up, left to right, and clears
-// the first group of three or more it meets. Returns whether it cleared.
+// One chain pass clears one group only, the first met from the bottom row
+// up, so groups that one settle formed side by side score as successive
+// links of the chain. Returns whether it cleared; the caller shows it.
 bool ClearFirstChainGroup(Game& game) {
   for (int row = WellRows - 1; row >= 0; --row) {
     for (int column = 0; column < WellColumns; ++column) {
@@ -41,30 +47,37 @@ bool ClearFirstChainGroup(Game& game) {
       game.host.ClearCue();
       game.RiseCounter = 0;
       ++game.ChainCount;
-      ShowAndPump(game);
       return true;
     }
   }
   return false;
 }
 
-void ResolveFrom(Game& game, const FallingBlock& block) {
-  if (MarkGroup(game, ColumnOf(block.X), RowOf(block.Y)) < SmallestGroup) return;
+// Shows a first clear, then runs the chain passes until one clears
+// nothing. Returns false, having stopped where it was, when a new game was
+// begun while a clear was shown: the board is then that game's.
+bool ShowClearAndChain(Game& game) {
+  if (!ShowAndPump(game) || !PauseAndSettle(game)) return false;
+  game.ChainCount = 1;
+  for (;;) {
+    const bool cleared = ClearFirstChainGroup(game);
+    if (cleared && !ShowAndPump(game)) return false;
+    if (!PauseAndSettle(game)) return false;
+    if (!cleared) return true;
+  }
+}
+
+// Returns false when a new game was begun in the middle of it.
+bool ResolveFrom(Game& game, const FallingBlock& block) {
+  if (MarkGroup(game, ColumnOf(block.X), RowOf(block.Y)) < SmallestGroup) return true;
 
   game.Resolving = true;
   const std::int32_t removed = RemoveMarked(game);
   AddScore(game, static_cast<std::int64_t>(FirstClearPointsPerBlock) * removed);
   game.host.ClearCue();
-  ShowAndPump(game);
-  PauseAndSettle(game);
-
-  game.ChainCount = 1;
-  bool cleared = true;
-  while (cleared) {
-    cleared = ClearFirstChainGroup(game);
-    PauseAndSettle(game);
-  }
+  const bool sameGame = ShowClearAndChain(game);
   game.Resolving = false;
+  return sameGame;
 }
 
 }  // namespace
@@ -76,8 +89,7 @@ std::int32_t ChainPoints(std::int32_t removed, std::int32_t chainCount) {
 }
 
 void ResolvePair(Game& game) {
-  ResolveFrom(game, game.BlockA);
-  ResolveFrom(game, game.BlockB);
+  if (ResolveFrom(game, game.BlockA)) ResolveFrom(game, game.BlockB);
 }
 
 void SettleBoard(Game& game) {

@@ -1,6 +1,8 @@
 #pragma once
 // What happens once both blocks of a pair are down: clears, chains, gravity.
 
+#include <cstdint>
+
 #include "game/game.h"
 
 namespace game {

@@ -1,8 +1,9 @@
 #include "game/rising_stack.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "game/tick.h"
+#include "game/game_over.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void StepDifficulty(Game& game) {
 void RiseStack(Game& game) {
   Board& board = game.board;
   if (TopRowOccupied(board)) {
-    EndGame(game);
+    EnterGameOver(game);
     game.host.DrawBoard();
     return;
   }

@@ -1,6 +1,9 @@
 #include "game/tick.h"
 
+#include <cstdint>
+
 #include "game/falling_pair.h"
+#include "game/game_over.h"
 #include "game/rising_stack.h"
 
 namespace game {
@@ -33,8 +36,9 @@ bool HiddenRowOccupied(const Board& board) {
   return false;
 }
 
-// Counts the landed pair towards the next rise, tests for overflow and
-// brings the next pair.
+// Runs once for each pair, in the tick that finds it landed and resolved,
+// so RiseCounter counts landed pairs and a pair that landed in a drop is
+// finished by the next tick.
 void FinishPair(Game& game) {
   ++game.RiseCounter;
   if (game.RiseCounter > game.RisePeriod) {
@@ -43,7 +47,7 @@ void FinishPair(Game& game) {
     if (game.Stopped) return;
   }
   if (HiddenRowOccupied(game.board)) {
-    EndGame(game);
+    EnterGameOver(game);
     return;
   }
   SpawnPair(game);
@@ -57,6 +61,7 @@ GameState StateOf(const Game& game) {
 }
 
 void NewGame(Game& game) {
+  ++game.GameNumber;
   game.RisePeriod = StartRisePeriod;
   game.FallSpeed = StartFallSpeed;
   game.host.ShowReadyLabels();
@@ -82,17 +87,12 @@ void StartPlay(Game& game) {
   game.host.ShowPlayLabels();
 }
 
-void EndGame(Game& game) {
-  game.Stopped = true;
-  game.host.EndGame();
-}
-
 void Timer1Timer(Game& game) {
   StepDifficulty(game);
 
   if (CountBlocks(game.board) == 0 && !game.Stopped) {
     game.host.SetTickEnabled(false);
-    EndGame(game);
+    EnterGameOver(game);
     game.host.SetTickEnabled(true);
     return;
   }
@@ -100,7 +100,8 @@ void Timer1Timer(Game& game) {
   if (game.Stopped) return;
 
   if (game.BlockA.Falling || game.BlockB.Falling) {
-    if (AdvanceBlocks(game) == -1 || game.Stopped) return;
+    const std::uint32_t number = game.GameNumber;
+    if (AdvanceBlocks(game) == -1 || game.Stopped || game.GameNumber != number) return;
   }
   game.host.DrawBoard();
   if (game.Resolving || game.BlockA.Falling || game.BlockB.Falling) return;

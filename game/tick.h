@@ -18,7 +18,4 @@ void StartPlay(Game& game);
 // overflow test and the next pair.
 void Timer1Timer(Game& game);
 
-// Stops play and hands the final score to the high-score table.
-void EndGame(Game& game);
-
 }  // namespace game

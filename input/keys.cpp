@@ -1,6 +1,7 @@
 #include "input/keys.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/falling_pair.h"
 #include "game/pause.h"
@@ -60,7 +61,8 @@ void Turn(game::Game& game) {
 }
 
 void Drop(game::Game& game) {
-  while (game.BlockA.Falling || game.BlockB.Falling)
+  const std::uint32_t number = game.GameNumber;
+  while ((game.BlockA.Falling || game.BlockB.Falling) && game.GameNumber == number)
     if (game::AdvanceBlocks(game) == -1) break;
   game.host.DrawBoard();
   game::StartAskedPause(game);

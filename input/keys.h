@@ -2,8 +2,6 @@
 // The five keys of the main window: Enter starts and restarts, Left and
 // Right shift the pair, Up turns it around BlockA, Down drops it.
 
-#include <cstdint>
-
 #include "game/game.h"
 
 namespace input {

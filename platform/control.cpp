@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window.h"
 

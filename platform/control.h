@@ -2,7 +2,6 @@
 // The pieces a window is made of. None is a system window: each draws onto
 // its window's picture, in the order the controls were added.
 
-#include <functional>
 #include <optional>
 #include <string>
 

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
+
+using unicode::DecodeUtf8;
+using unicode::EncodeUtf8;
 
 namespace {
 
@@ -81,7 +86,7 @@ void EditBox::keyDown(Key key, bool /*repeat*/) {
 
 void EditBox::textInput(const std::string& utf8) {
   for (char32_t c : DecodeUtf8(utf8)) {
-    if (c < 0x20 || c == 0x7F) continue;  // control characters are never text
+    if (unicode::IsControl(c)) continue;
     if (hasSelection()) eraseSelection();
     if (maxLength_ != 0 && text_.size() >= maxLength_) break;
     text_.insert(caret_++, 1, c);
@@ -123,7 +128,8 @@ void EditBox::paint(Surface& canvas, Rect clip) const {
   const Rect area = Intersect(b, clip);
   if (IsEmpty(area)) return;
 
-  // Drawn whole on a scratch picture, then the clipped part is copied.
+  // Drawn whole on a scratch picture, so that the border and the text need
+  // no clipping of their own; only the asked-for part is copied.
   Surface box(b.w, b.h, kWhite);
   box.fill({0, 0, b.w, 1}, kShadow);
   box.fill({0, 0, 1, b.h}, kShadow);
@@ -135,22 +141,22 @@ void EditBox::paint(Surface& canvas, Rect clip) const {
   box.fill({b.w - 2, 1, 1, b.h - 2}, kLight);
 
   if (font_) {
-    const int lineHeight = font_->lineHeight();
-    const int y = (b.h - lineHeight) / 2;
-    const int x0 = textX(0) - b.x;
-    const int selLeft = textX(selectionStart()) - b.x;
-    const int selRight = textX(selectionEnd()) - b.x;
-    // Text must not run onto the border.
+    // Text must not run onto the border. Within it, the text is centred by
+    // the whole height its glyphs can ink, not by its cell: the tails of
+    // "g", "j", "p", "q" and "y" reach below the cell, and must neither be
+    // cut off nor fall outside the selection, where white ink on white
+    // would hide them. The caret spans the same height.
     Surface inside(b.w - 2 * kBorder, b.h - 2 * kBorder, kWhite);
-    const int ox = -kBorder, oy = -kBorder;
-    font_->draw(inside, x0 + ox, y + oy, EncodeUtf8(text_), colour_);
+    const int textHeight = font_->inkHeight();
+    const int y = std::max(0, (inside.height() - textHeight) / 2);
+    const auto x = [&](std::size_t characters) { return textX(characters) - b.x - kBorder; };
+    font_->draw(inside, x(0), y, EncodeUtf8(text_), colour_);
     if (hasSelection()) {
-      inside.fill({selLeft + ox, y + oy, selRight - selLeft, lineHeight}, kSelectionBack);
-      const std::u32string_view view(text_);
-      const auto selected = view.substr(selectionStart(), selectionEnd() - selectionStart());
-      font_->draw(inside, selLeft + ox, y + oy, EncodeUtf8(selected), kWhite);
+      const std::size_t start = selectionStart(), end = selectionEnd();
+      inside.fill({x(start), y, x(end) - x(start), textHeight}, kSelectionBack);
+      font_->draw(inside, x(start), y, EncodeUtf8(std::u32string_view(text_).substr(start, end - start)), kWhite);
     }
-    if (active_) inside.fill({textX(caret_) - b.x + ox, y + oy, 1, lineHeight}, colour_);
+    if (active_) inside.fill({x(caret_), y, 1, textHeight}, colour_);
     box.transfer(kBorder, kBorder, inside, {0, 0, inside.width(), inside.height()});
   }
   canvas.transfer(area.x, area.y, box, {area.x - b.x, area.y - b.y, area.w, area.h});

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace platform {

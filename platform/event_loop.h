@@ -54,7 +54,6 @@ class EventLoop {
 
   // The timer starts switched off.
   void setTimerEnabled(bool enabled) { timer_.setEnabled(enabled); }
-  bool timerEnabled() const { return timer_.enabled(); }
   TickTimer& timer() { return timer_; }
   std::function<void()> onTick;
 

@@ -1,5 +1,7 @@
 #include "platform/flat_button.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {

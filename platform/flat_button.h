@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -26,9 +28,6 @@ class FlatButton : public Control {
   // A left press and a release inside the button.
   std::function<void()> onClick;
 
-  bool hot() const { return hot_; }
-  bool down() const { return tracking_ && hot_; }
-
   void paint(Surface& canvas, Rect clip) const override;
   void mouseDown(MouseButton button, int x, int y) override;
   void mouseUp(MouseButton button, int x, int y) override;
@@ -36,6 +35,7 @@ class FlatButton : public Control {
   void mouseLeave() override;
 
  private:
+  bool down() const { return tracking_ && hot_; }
   void setHot(bool hot);
   void paintEdge(Surface& canvas, Rect clip, bool sunken) const;
 

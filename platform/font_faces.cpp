@@ -83,13 +83,6 @@ class FontConfig {
         FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
       face = FaceFile{reinterpret_cast<const char*>(path), 0, reinterpret_cast<const char*>(name)};
       FcPatternGetInteger(match, FC_INDEX, 0, &face->index);
-      // A regular face matched for bold is marked for emboldening (and
-      // given the bold weight), which is ours to do.
-      int faceWeight = FC_WEIGHT_REGULAR;
-      FcBool embolden = FcFalse;
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &faceWeight);
-      FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-      face->bold = faceWeight >= FC_WEIGHT_DEMIBOLD && embolden != FcTrue;
     }
     FcPatternDestroy(match);
     return face;

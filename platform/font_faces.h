@@ -15,7 +15,6 @@ struct FaceFile {
   std::string path;
   int index = 0;
   std::string family;
-  bool bold = false;  // the face itself is bold, no emboldening needed
 };
 
 // TTF_Init and the fontconfig configurations, set up once and released

@@ -1,5 +1,6 @@
 #include "platform/icon.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 

@@ -3,6 +3,7 @@
 // uncompressed bitmap (1, 4 or 8 bits with a palette, or 24/32 bits) with
 // its AND mask.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "platform/label.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace platform {
 
@@ -14,11 +16,6 @@ void Label::setText(std::string text) {
   repaint();  // the old text's area
   text_ = std::move(text);
   fitWidth();
-  repaint();
-}
-
-void Label::setColour(Rgb colour) {
-  style_.colour = colour;
   repaint();
 }
 

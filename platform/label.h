@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -30,7 +32,6 @@ class Label : public Control {
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
-  void setColour(Rgb colour);
 
   // Any button pressed on the label; (x, y) relative to the label.
   std::function<void(MouseButton, int x, int y)> onMouseDown;

@@ -1,6 +1,7 @@
 #include "platform/screen_copy.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -88,9 +89,8 @@ void CombineRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint
   }
 }
 
-// Sanity checks on the headers before SDL sees them, so a damaged size
-// field is refused with a clear message instead of a huge allocation.
-// dst := (dst AND mask) XOR image, row by row; mask and image share a stride.
+// The AND and the XOR of a sprite in one pass: each destination pixel is
+// read and written once instead of twice.
 void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_t* __restrict__ mask,
               const std::uint32_t* __restrict__ image, int srcStride, int w, int h) {
   for (int row = 0; row < h; ++row) {
@@ -105,6 +105,8 @@ void MaskRows(std::uint32_t* __restrict__ dst, int dstStride, const std::uint32_
   }
 }
 
+// Sanity checks on the headers before SDL sees them, so a damaged size
+// field is refused with a clear message instead of a huge allocation.
 void CheckBmpHeader(std::span<const std::uint8_t> b) {
   auto u16 = [&](std::size_t at) { return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8); };
   auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
@@ -115,8 +117,9 @@ void CheckBmpHeader(std::span<const std::uint8_t> b) {
   std::int64_t width = 0, height = 0;
   std::uint32_t bits = 0, compression = 0;
   if (headerSize == 12) {
-    width = static_cast<std::int16_t>(u16(18));
-    height = static_cast<std::int16_t>(u16(20));
+    // The old core header's sizes are unsigned, and its rows run bottom up.
+    width = u16(18);
+    height = u16(20);
     bits = u16(24);
   } else if (headerSize >= 40 && b.size() >= 54) {
     width = static_cast<std::int32_t>(u32(18));
@@ -127,8 +130,8 @@ void CheckBmpHeader(std::span<const std::uint8_t> b) {
     throw std::runtime_error("BMP picture is damaged: unknown or truncated header");
   }
   height = std::abs(height);
-  constexpr std::int64_t kMaxSide = 16384, kMaxPixels = std::int64_t{1} << 24;
-  if (width <= 0 || height == 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
+  if (width <= 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      width * height > kMaxPicturePixels) {
     throw std::runtime_error("BMP picture is damaged: impossible size " + std::to_string(width) + " x " +
                              std::to_string(height));
   }

@@ -25,6 +25,10 @@ enum class RasterOp {
   Xor,   // destination := destination XOR source
 };
 
+// A picture file claiming more than this is refused as damaged.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 24;
+
 class Surface {
  public:
   Surface() = default;

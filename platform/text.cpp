@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,39 +17,24 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#include <vector>
+#include <utility>
 
 #include "platform/font_faces.h"
-#include "platform/utf8.h"
+#include "platform/glyph_ink.h"
+#include "unicode/utf8.h"
 
 namespace platform {
 namespace {
 
 // Valid UTF-8 without control characters, safe to hand to SDL_ttf.
 std::string Clean(std::string_view text) {
-  std::u32string kept = DecodeUtf8(text);
-  std::erase_if(kept, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
-  return EncodeUtf8(kept);
-}
-
-// The first `count` code points of valid UTF-8.
-std::string Prefix(const std::string& text, int count) {
-  std::size_t at = 0;
-  for (int i = 0; i < count && at < text.size(); ++i) {
-    do ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  }
-  return text.substr(0, at);
+  std::u32string kept = unicode::DecodeUtf8(text);
+  std::erase_if(kept, unicode::IsControl);
+  return unicode::EncodeUtf8(kept);
 }
 
 // Strings up to this many bytes are rendered whole and kept.
 constexpr std::size_t kCachedLength = 64;
-
-// Which pixels of a rendered string carry ink.
-struct Ink {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> on;
-};
 
 class TtfFont final : public Font {
  public:
@@ -60,6 +47,7 @@ class TtfFont final : public Font {
 
   std::string family() const override { return face_.family; }
   int lineHeight() const override { return Face() ? TTF_FontHeight(font_) : 0; }
+  int inkHeight() const override { return Face() ? inkHeight_ : 0; }
   int textWidth(std::string_view utf8) const override;
   void draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const override;
 
@@ -72,10 +60,12 @@ class TtfFont final : public Font {
   const Ink& Render(const std::string& text) const;
 
   std::shared_ptr<FontLibrary> library_;
-  FaceFile face_;
+  FaceFile face_;  // always the regular face
   FontStyle style_;
+  bool bold_ = false;  // simulated on the regular face's glyphs
   mutable TTF_Font* font_ = nullptr;
   mutable bool failed_ = false;
+  mutable int inkHeight_ = 0;
   // Labels repeat the same few strings every frame; keep their renders
   // (fonts are used from the user-interface thread only).
   mutable std::unordered_map<std::string, Ink> cache_;
@@ -83,7 +73,10 @@ class TtfFont final : public Font {
 };
 
 TtfFont::TtfFont(std::shared_ptr<FontLibrary> library, FontStyle style)
-    : library_(std::move(library)), face_(library_->FindFace(style.weight)), style_(style) {
+    : library_(std::move(library)),
+      face_(library_->FindFace(Weight::Regular)),
+      style_(style),
+      bold_(style.weight == Weight::Bold) {
   // A face that cannot be read is reported now, at start, not at first use.
   if (::access(face_.path.c_str(), R_OK) != 0) {
     throw std::runtime_error("cannot open font file " + face_.path + ": " + std::strerror(errno));
@@ -99,8 +92,8 @@ TTF_Font* TtfFont::Face() const {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "cannot open font file %s: %s", face_.path.c_str(), TTF_GetError());
     return nullptr;
   }
-  if (style_.weight == Weight::Bold && !face_.bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
   SizeTo(style_);
+  inkHeight_ = InkHeight(font_);
   return font_;
 }
 
@@ -122,8 +115,10 @@ void TtfFont::SizeTo(const FontStyle& style) const {
 
 int TtfFont::textWidth(std::string_view utf8) const {
   const std::string text = Clean(utf8);
+  if (text.empty() || !Face()) return 0;
+  if (bold_) return SimulatedBoldWidth(font_, unicode::DecodeUtf8(text));
   int w = 0, h = 0;
-  if (text.empty() || !Face() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -134,19 +129,13 @@ const Ink& TtfFont::Render(const std::string& text) const {
     if (auto found = cache_.find(text); found != cache_.end()) return found->second;
   }
   Ink ink;
-  // Without anti-aliasing: crisp at this size and exact in colour.
-  if (SDL_Surface* s = TTF_RenderUTF8_Solid(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-    ink.width = s->w;
-    ink.height = s->h;
-    ink.on.resize(static_cast<std::size_t>(s->w) * s->h);
-    SDL_LockSurface(s);
-    for (int row = 0; row < s->h; ++row) {
-      const auto* src = static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch;
-      std::transform(src, src + s->w, ink.on.begin() + static_cast<std::ptrdiff_t>(row) * s->w,
-                     [](std::uint8_t index) { return index != 0 ? 1 : 0; });
-    }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+  if (bold_) {
+    ink = SimulatedBoldInk(font_, unicode::DecodeUtf8(text));
+  } else {
+    // Without anti-aliasing: crisp at this size and exact in colour.
+    SDL_Surface* rendered = TTF_RenderUTF8_Solid(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
+    ink = InkOf(rendered);
+    SDL_FreeSurface(rendered);
   }
   if (!cacheable) return scratch_ = std::move(ink);
   if (cache_.size() >= kCacheSize) cache_.clear();
@@ -162,7 +151,7 @@ void TtfFont::draw(Surface& target, int x, int y, std::string_view utf8, Rgb col
     const int room = static_cast<int>(std::min<std::int64_t>(std::int64_t{target.width()} - x, INT_MAX));
     int extent = 0, count = 0;
     if (TTF_MeasureUTF8(font_, text.c_str(), room, &extent, &count) == 0) {
-      text = Prefix(text, count + 1);
+      text = std::string(unicode::Utf8Prefix(text, static_cast<std::size_t>(count) + 1));
     }
   }
   const Ink& ink = Render(text);

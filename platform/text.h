@@ -31,6 +31,10 @@ class Font {
   // The family name fontconfig resolved, for diagnostics and tests.
   virtual std::string family() const = 0;
   virtual int lineHeight() const = 0;
+  // How far below the top of the cell text may ink: at least lineHeight(),
+  // more where descenders reach below the cell, as they do in the game's
+  // face at its small sizes.
+  virtual int inkHeight() const = 0;
   virtual int textWidth(std::string_view utf8) const = 0;
   // Draws one line of text with its top-left cell corner at (x, y), the
   // background left untouched. Control characters are skipped and invalid

@@ -90,7 +90,6 @@ class Window {
   std::function<void()> onCloseRequest;
 
   void focus(Control& control);
-  Control* focused() const { return focus_; }
 
   // Repaints when the loop is next idle.
   void repaint();

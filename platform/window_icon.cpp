@@ -1,6 +1,7 @@
 // The window's icon on the desktop, from the game's icon picture.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -26,4 +26,4 @@ add_library(platform
   zoom.cpp
 )
 target_include_directories(platform PUBLIC "${CMAKE_SOURCE_DIR}")
-target_link_libraries(platform PUBLIC platform_pixels PkgConfig::SDL2 PRIVATE PkgConfig::X11 PkgConfig::XRENDER)
+target_link_libraries(platform PUBLIC platform_pixels PkgConfig::SDL2 PRIVATE unicode PkgConfig::X11 PkgConfig::XRENDER)

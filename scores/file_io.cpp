@@ -13,9 +13,9 @@
 namespace scores {
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
 

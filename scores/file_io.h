@@ -8,6 +8,9 @@
 
 namespace scores {
 
+// A path as messages name it: in double quotes.
+std::string Quoted(const std::filesystem::path& path);
+
 enum class FileState { Missing, Read, TooLarge, Unreadable };
 
 struct FileBytes {

@@ -1,5 +1,6 @@
 #include "scores/ini_text.h"
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -60,7 +61,6 @@ bool SplitSectionNote(std::string_view line, std::string& text) {
 }  // namespace
 
 ReadableIni KeepReadableLines(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   ReadableIni result;
   result.Text.reserve(bytes.size());
@@ -73,7 +73,12 @@ ReadableIni KeepReadableLines(std::string_view bytes) {
       ++result.DroppedLines;
     }
   }
+  GuardMarkBytes(result.Text);
   return result;
+}
+
+void GuardMarkBytes(std::string& text) {
+  if (text.starts_with(kByteOrderMark)) text.insert(text.begin(), '\n');
 }
 
 void RestoreLostComments(std::string_view original, std::string& saved) {

@@ -5,6 +5,14 @@
 
 namespace scores {
 
+// Editors may start a file with it; the reader skips it there, and only there.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Text whose first line starts with the bytes of a byte order mark, though
+// not the file's own (that one is taken off first), gets a blank line
+// before it, so that no reader takes those bytes for a mark and drops them.
+void GuardMarkBytes(std::string& text);
+
 // The ini reader silently skips lines it cannot read (no "=", an empty key,
 // a "[" without "]", text after "]") and stops at a NUL byte; some of those
 // even confuse the lines after them. So such lines are taken out before the

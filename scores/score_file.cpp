@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
 // Fills `table` from `file`, read from `path`. `ours` tells the game's own
 // file, which saving will replace, from a starting table it never writes.
 std::string ReadTable(const fs::path& path, const FileBytes& file, bool ours, HighScoreTable& table) {

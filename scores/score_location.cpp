@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -41,11 +42,22 @@ std::optional<std::string> HomeFromPasswordDatabase() {
   return std::string(found->pw_dir);
 }
 
+// /usr holds the system's installed software and is read-only while it
+// runs (it may even be mounted so): a game installed there never writes
+// beside itself, even for a player who could, such as root.
+bool InstalledUnderUsr(const fs::path& directory) {
+  const fs::path normal = directory.lexically_normal();
+  if (!normal.is_absolute()) return false;
+  const auto top = std::next(normal.begin());  // the element after "/"
+  return top != normal.end() && *top == "usr";
+}
+
 }  // namespace
 
 ScoreLocation ChooseScoreLocation(const ScoreFacts& facts) {
   const fs::path beside = facts.ExecutableDirectory / kScoreFileName;
-  if (facts.FileExists ? facts.FileWritable : facts.DirectoryWritable) return {beside, std::nullopt, false};
+  const bool mayWriteBeside = facts.FileExists ? facts.FileWritable : facts.DirectoryWritable;
+  if (mayWriteBeside && !InstalledUnderUsr(facts.ExecutableDirectory)) return {beside, std::nullopt, false};
   const std::optional<fs::path> dataHome = DataHome(facts);
   // Nowhere else to go: keep the file beside us, and let saving say why
   // it cannot be written.

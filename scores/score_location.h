@@ -1,9 +1,9 @@
 #pragma once
 // Where the score file lives. A copy of the game that may write beside
 // itself (the build tree, a portable copy) keeps "ini.ini" there; an
-// installed one, whose directory belongs to root, keeps the player's file
-// under the XDG data directory and starts from the table installed beside
-// it, if there is one.
+// installed one, whose directory belongs to root or lies under /usr, keeps
+// the player's file under the XDG data directory and starts from the table
+// installed beside it, if there is one.
 
 #include <filesystem>
 #include <optional>

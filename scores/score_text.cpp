@@ -92,6 +92,7 @@ std::optional<std::string> WriteTableText(std::string_view text, const HighScore
   std::string written;
   if (ini.Save(written, false) < 0) return std::nullopt;
   RestoreLostComments(readable.Text, written);
+  GuardMarkBytes(written);
   return written;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/host.h"
+#include "sound/mix_engine.h"
 #include "sound/wave_mixer.h"
 
 namespace sound {

@@ -1,7 +1,9 @@
 #include "sound/mix_engine.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace sound {
 

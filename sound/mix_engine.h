@@ -7,6 +7,7 @@
 // stretch when a wave is started at once.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <span>

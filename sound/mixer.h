@@ -16,6 +16,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/audio_device.h"
 #include "sound/mix_engine.h"
@@ -63,7 +64,6 @@ class Mixer final : public WaveMixer, public platform::AudioSource {
 
   // Throws WaveError (with the name) for a damaged recording.
   WaveId OpenWaveResource(std::string_view name) override;
-  WaveId OpenWave(std::span<const std::uint8_t> riff_wave);
   void PlayWave(int channel, WaveId wave, unsigned flags) override;
   void FlushChannel(int channel, bool keep_mixed) override;
   void FreeWave(WaveId wave) override;
@@ -77,6 +77,7 @@ class Mixer final : public WaveMixer, public platform::AudioSource {
   void FillAudio(std::span<std::int16_t> samples) override;
 
  private:
+  WaveId OpenWave(std::span<const std::uint8_t> riff_wave);
   void OpenOutput();
   bool SilentLongEnough();
 

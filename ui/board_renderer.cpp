@@ -52,6 +52,6 @@ void ComposeGauge(std::int32_t risePeriod, std::int32_t riseCounter, platform::S
   FillGaugeUnits(deathbarura, riseCounter, Red);
 }
 
-std::string ScoreText(std::int32_t score) { return std::to_string(score) + " Pts"; }
+std::string ScoreLabelText(std::int32_t score) { return std::to_string(score) + " Pts"; }
 
 }  // namespace ui

@@ -24,7 +24,7 @@ void ComposeGauge(std::int32_t risePeriod, std::int32_t riseCounter, platform::S
 // The width the gauge surfaces get at start-up.
 inline int GaugeWidth(std::int32_t risePeriod) { return risePeriod * 2 + 2; }
 
-// "1234 Pts".
-std::string ScoreText(std::int32_t score);
+// The score label's text: "1234 Pts".
+std::string ScoreLabelText(std::int32_t score);
 
 }  // namespace ui

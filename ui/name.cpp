@@ -1,8 +1,14 @@
 #include "ui/name.h"
 
+#include <cstddef>
+#include <memory>
+#include <optional>
+
 #include "platform/label.h"
 #include "platform/open_url.h"
 #include "platform/text.h"
+#include "ui/main_layout.h"
+#include "ui/name_layout.h"
 #include "ui/pictures.h"
 #include "ui/u1.h"
 
@@ -12,50 +18,45 @@
 
 namespace ui {
 
-using platform::Rect;
-
 namespace {
 
-constexpr int DialogWidth = 161;
-constexpr int DialogHeight = 129;
 constexpr platform::Rgb WindowText{0, 0, 0};
 constexpr std::size_t NameLength = 3;
 
 std::shared_ptr<const platform::Font> DialogFont(platform::Weight weight) {
-  // Sized by character height, as the dialog's default font is.
-  return platform::Font::Open({weight, 0, 12});
+  return platform::Font::Open({weight, 0, name_layout::CharacterHeight});
 }
 
 }  // namespace
 
 TNameform::TNameform(platform::EventLoop& loop, Tmainform& mainform)
-    : loop(loop), table(mainform.Table()), window(loop, DialogWidth, DialogHeight) {
+    : loop(loop), table(mainform.Table()), window(loop, name_layout::DialogWidth, name_layout::DialogHeight) {
   FormCreate(mainform);
 }
 
 void TNameform::FormCreate(const Tmainform& mainform) {
-  auto& frame = window.add<platform::Image>(Rect{0, 0, DialogWidth, DialogHeight});
+  auto& frame = window.add<platform::Image>(name_layout::Image1);
   mainform.PaintFrame(frame.picture());
 
   auto& ok =
-      window.add<platform::FlatButton>(Rect{56, 88, 73, 25}, std::nullopt,
+      window.add<platform::FlatButton>(name_layout::SpeedButton1, std::nullopt,
                                        platform::ButtonCaption{"OK", DialogFont(platform::Weight::Bold), WindowText});
   ok.onClick = [this] { SpeedButton1Click(); };
 
   platform::LabelStyle prompt;
   prompt.font = DialogFont(platform::Weight::Regular);
   prompt.colour = WindowText;
-  window.add<platform::Label>(Rect{24, 32, 105, 17}, prompt, "Enter Your Name ");
+  window.add<platform::Label>(name_layout::Label1, prompt, "Enter Your Name ");
 
   platform::LabelStyle heading;
-  heading.font = platform::Font::Open({platform::Weight::Bold, 12});
+  heading.font = platform::Font::Open({platform::Weight::Bold, layout::LabelHeight});
   heading.align = platform::Align::Centre;
-  window.add<platform::Label>(Rect{8, 6, 145, 17}, heading, "HIGH SCORE!!");
+  window.add<platform::Label>(name_layout::Label2, heading, "HIGH SCORE!!");
 
-  auto& web = window.add<platform::FlatButton>(Rect{24, 88, 33, 25}, Picture("SpeedButton2"));
+  auto& web = window.add<platform::FlatButton>(name_layout::SpeedButton2, Picture("SpeedButton2"));
   web.onClick = [this] { SpeedButton2Click(); };
 
-  Edit1 = &window.add<platform::EditBox>(Rect{24, 56, 105, 20}, DialogFont(platform::Weight::Regular), WindowText);
+  Edit1 = &window.add<platform::EditBox>(name_layout::Edit1, DialogFont(platform::Weight::Regular), WindowText);
   Edit1->setMaxLength(NameLength);
   Edit1->setText("Foo");
   window.focus(*Edit1);

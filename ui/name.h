@@ -8,6 +8,8 @@
 #include "platform/edit_box.h"
 #include "platform/event_loop.h"
 #include "platform/flat_button.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "scores/high_score_table.h"
 
@@ -23,7 +25,12 @@ class TNameform final : public scores::NameDialog {
   void SetCaption(const std::string& text) override { caption = text; }
   void ShowModal() override;
 
-  const platform::EditBox& NameBox() const { return *Edit1; }
+  // What the dialog shows, for tests.
+  // Hidden windows are not painted, so it is composed afresh here.
+  const platform::Surface& Screen() {
+    window.repaintNow({0, 0, window.width(), window.height()});
+    return window.picture();
+  }
 
   // The program is told to end while the dialog is up: the name as it
   // stands in the box is taken, as if confirmed, so the entry is made with

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <utility>
 
 #include "assets/assets.h"
@@ -70,8 +71,7 @@ void Tmainform::BuildControls() {
 
   auto score = TextStyle(platform::Align::Right);
   score.widthFollowsText = true;
-  Labelp = &window.add<platform::Label>(Rect{layout::LabelpRight - 40, layout::LabelpTop, 40, layout::LabelHeight},
-                                        score, ScoreText(0));
+  Labelp = &window.add<platform::Label>(layout::Labelp, score, ScoreLabelText(0));
   next1 = &window.add<platform::Image>(layout::Next1);
   next2 = &window.add<platform::Image>(layout::Next2);
   Image3 = &window.add<platform::Image>(layout::Image3, Picture("Image3"));
@@ -204,7 +204,7 @@ void Tmainform::DrawBoard() {
   ComposeBoard(game, strips, bk, ura);
   main->picture().transfer(0, 0, ura, Whole(ura));
   main->repaintNow();
-  Labelp->setText(ScoreText(game.Score));
+  Labelp->setText(ScoreLabelText(game.Score));
   ComposeGauge(game.RisePeriod, game.RiseCounter, deathbarura);
   deathbar->picture().transfer(0, 0, deathbarura, Whole(deathbarura));
   deathbar->repaintNow();
@@ -226,7 +226,7 @@ void Tmainform::ShowReadyLabels() {
 
 void Tmainform::ShowPlayLabels() {
   labels->setVisible(false);
-  Labelp->setText(ScoreText(0));
+  Labelp->setText(ScoreLabelText(0));
 }
 
 void Tmainform::ShowPause(bool paused) {

@@ -13,7 +13,9 @@
 #include "platform/controllers.h"
 #include "platform/event_loop.h"
 #include "platform/flat_button.h"
+#include "platform/keys.h"
 #include "platform/label.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "scores/high_score_table.h"
 #include "scores/score_file.h"
@@ -58,6 +60,12 @@ class Tmainform final : public game::GameHost {
 
   // The game itself, for tests and benchmarks that set up a position.
   game::Game& Game() { return game; }
+  // What the window shows, for tests.
+  // Hidden windows are not painted, so it is composed afresh here.
+  const platform::Surface& Screen() {
+    window.repaintNow({0, 0, window.width(), window.height()});
+    return window.picture();
+  }
 
   // GameHost
   void DrawBoard() override;

@@ -3,6 +3,7 @@
 // and what a test reads from it: top-level windows and screenshots.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -66,7 +66,8 @@ class FakeHost : public game::GameHost {
 
   std::string caption;
 
-  // The log without the entries named, for tests that look at one kind.
+  // The entries that start with one of `kinds`, in order, so that a test
+  // of one kind of effect is not tied to the others.
   std::vector<std::string> Only(std::initializer_list<std::string> kinds) const;
   void Clear() { log.clear(); }
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "game/game.h"
 #include "tests/game/board_text.h"
 #include "tests/game/fake_host.h"

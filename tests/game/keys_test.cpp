@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/falling_pair.h"
+#include "game/game_over.h"
 #include "game/tick.h"
 #include "input/keys.h"
 #include "tests/game/fixture.h"
@@ -35,7 +36,7 @@ TEST_F(Keys, EnterStartsPlayAndAfterAGameOverLeadsBackToReady) {
   EXPECT_EQ(StateOf(game), GameState::Playing) << "Enter during play does nothing";
   EXPECT_TRUE(host.log.empty());
 
-  EndGame(game);
+  EnterGameOver(game);
   game.RiseCounter = 9;
   FormKeyDown(game, KeyEnter);
   EXPECT_EQ(StateOf(game), GameState::Ready) << "not straight into play";

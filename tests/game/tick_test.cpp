@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 #include "game/falling_pair.h"
 #include "game/tick.h"
 #include "input/keys.h"
@@ -197,6 +203,69 @@ TEST_F(Tick, ANestedTickThatFindsTheWellEmptyEndsTheGameMidClear) {
   EXPECT_FALSE(game.Resolving);
   EXPECT_TRUE(host.Only({"previews"}).empty()) << "the outer tick stopped: no next pair";
   EXPECT_EQ(game.RiseCounter, 0);
+}
+
+// A clear empties the well; a tick in its event pump ends the game, and
+// Enter (a new game) and Enter again (play) come in the same pump. What is
+// left of the landing, the drop and the resolution must not touch the new
+// game: its board and pair stay exactly as NewGame made them.
+TEST_F(Tick, ANewGameBegunInsideAClearIsLeftAsNewGameMadeIt) {
+  struct Case {
+    const char* name;
+    bool dropped;  // landed by the Down key, else by a tick
+    int enters;
+    GameState state;
+  };
+  const Case cases[] = {
+      {"landing in a tick, Enter twice", false, 2, GameState::Playing},
+      {"landing in a drop, Enter twice", true, 2, GameState::Playing},
+      {"landing in a tick, Enter once", false, 1, GameState::Ready},
+  };
+  const auto fields = [](const FallingBlock& b) { return std::tuple{b.X, b.Y, b.Colour, b.Falling}; };
+  const auto everyCell = [](const Board& board) {
+    std::vector<std::int32_t> codes;
+    for (int column = 0; column < StorageColumns; ++column)
+      for (int row = TopStorageRow; row < TopStorageRow + StorageRows; ++row) codes.push_back(board.code(column, row));
+    return codes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // BlockB has landed at (1, 12); BlockA lands beside it, in column 2.
+    Playing("00....");
+    host.endGames = host.pumps = 0;
+    Place(game.BlockB, 16, 192, 0, false);
+    Place(game.BlockA, 32, 190, 0);
+    Board made;
+    FallingBlock madeA, madeB;
+    std::int32_t madeScore = 0;
+    std::size_t logAtStart = 0;
+    host.onPump = [&](int pump) {
+      if (pump != 1) return;
+      Timer1Timer(game);  // the well is empty: game over
+      for (int enter = 0; enter < c.enters; ++enter) input::FormKeyDown(game, input::KeyEnter);
+      made = game.board;  // as NewGame made it: StartPlay leaves board and pair alone
+      madeA = game.BlockA;
+      madeB = game.BlockB;
+      madeScore = game.Score;
+      logAtStart = host.log.size();
+    };
+    if (c.dropped) {
+      input::FormKeyDown(game, input::KeyDown);
+    } else {
+      Timer1Timer(game);
+    }
+    host.onPump = nullptr;
+
+    EXPECT_EQ(host.endGames, 1);
+    EXPECT_EQ(StateOf(game), c.state);
+    EXPECT_EQ(everyCell(game.board), everyCell(made));
+    EXPECT_EQ(fields(game.BlockA), fields(madeA));
+    EXPECT_EQ(fields(game.BlockB), fields(madeB));
+    EXPECT_EQ(game.Score, madeScore);
+    EXPECT_FALSE(game.Resolving) << "the old game's clears would hold back the new game's keys";
+    const Log after(host.log.begin() + static_cast<long>(logAtStart), host.log.end());
+    for (const std::string& effect : after) EXPECT_EQ(effect, "draw") << "the old landing went on";
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Labels, images, flat buttons and the edit box, as a window composes them.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -296,6 +299,57 @@ TEST_F(ControlsTest, EditBoxShowsItsSelectionUntilTheCaretMoves) {
   loop_.pumpPending();
   EXPECT_TRUE(IsEmpty(InkBox(window_.picture(), selection, box.bounds())));
   EXPECT_FALSE(IsEmpty(InkBox(window_.picture(), kBlack, {28, 24, 30, 12})));  // the text
+}
+
+// The tails of "g", "j", "p", "q" and "y" reach below the 12-pixel cell of
+// the name dialog's font; the box shows them whole, selected or not, and
+// its caret spans them.
+TEST_F(ControlsTest, EditBoxShowsWholeDescendersSelectedOrNot) {
+  const auto font = Font::Open({Weight::Regular, 0, 12});
+  const Rgb selection{0, 0, 128};
+  Window window(loop_, 140, 40);
+  EditBox& box = window.add<EditBox>(Rect{10, 10, 105, 20}, font);
+  const Rect inside{12, 12, 101, 16};  // within the border
+  const auto count = [](const Surface& s, Rect area, Rgb colour) {
+    int n = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x) n += s.pixel(x, y) == colour;
+    return n;
+  };
+  std::map<std::pair<char, bool>, Surface> shown;
+  for (char letter : std::string("gjpqy")) {
+    const std::string text(1, letter);
+    SCOPED_TRACE(text);
+    Surface alone(30, 30, kWhite);
+    font->draw(alone, 5, 5, text, kBlack);
+    const int ink = count(alone, {0, 0, 30, 30}, kBlack);
+    const Rect glyphRows = InkBox(alone, kBlack, {0, 0, 30, 30});
+
+    for (bool selected : {false, true}) {
+      box.setText(text);
+      box.activeChanged(!selected);  // the caret shows when the text is not selected
+      if (selected) box.selectAll();
+      window.repaintNow(box.bounds());
+      const Surface& picture = window.picture();
+      shown[{letter, selected}] = picture;
+      if (!selected) {
+        // Every pixel of the glyph, and the caret right of it.
+        const Rect caret = InkBox(picture, kBlack, {inside.x + 2 + font->textWidth(text), inside.y, 1, inside.h});
+        EXPECT_EQ(count(picture, inside, kBlack), ink + caret.h);
+        const Rect glyph = InkBox(picture, kBlack, {inside.x, inside.y, caret.x - inside.x, inside.h});
+        EXPECT_LE(caret.y, glyph.y);
+        EXPECT_GE(caret.y + caret.h, glyph.y + glyph.h) << "the caret stops above the tail";
+        EXPECT_EQ(glyph.h, glyphRows.h) << "rows cut off";
+      } else {
+        // White on the selection, none of it lost on the white around it.
+        const Rect band = InkBox(picture, selection, inside);
+        EXPECT_EQ(count(picture, band, kWhite), ink) << "the tail leaves the selection";
+      }
+    }
+  }
+  for (bool selected : {false, true}) {
+    EXPECT_FALSE(std::ranges::equal(shown[{'q', selected}].pixels(), shown[{'g', selected}].pixels()));
+  }
 }
 
 }  // namespace

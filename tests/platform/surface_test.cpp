@@ -311,5 +311,33 @@ TEST(SurfaceFromBmp, RefusesDamagedBytes) {
   }
 }
 
+// The old 12-byte core header: 4 x `height` pixels of 24 bits, one row of
+// pixel data.
+std::vector<std::uint8_t> CoreHeaderBmp(std::uint16_t height) {
+  std::vector<std::uint8_t> b;
+  auto put16 = [&](std::uint32_t v) { b.push_back(v & 0xFF), b.push_back((v >> 8) & 0xFF); };
+  auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+  b.push_back('B'), b.push_back('M');
+  put32(26 + 16), put32(0), put32(26);
+  put32(12), put16(4), put16(height), put16(1), put16(24);
+  b.resize(b.size() + 16, 0x40);
+  return b;
+}
+
+// Its sizes are unsigned: 65535 rows, not one row top down, so the picture
+// is refused by its size before anything is made for it.
+TEST(SurfaceFromBmp, CoreHeaderSizesAreUnsigned) {
+  const Surface s = Surface::FromBmp(CoreHeaderBmp(1));
+  EXPECT_EQ(s.width(), 4);
+  EXPECT_EQ(s.height(), 1);
+  EXPECT_EQ(s.pixel(3, 0), (Rgb{0x40, 0x40, 0x40}));
+  try {
+    Surface::FromBmp(CoreHeaderBmp(0xFFFF));
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("impossible size 4 x 65535"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace platform

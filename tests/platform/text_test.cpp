@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,20 @@ TEST(Text, LineHeightIsTheRequestedCellHeight) {
   EXPECT_LE(byCharacter->lineHeight(), 16);
 }
 
+TEST(Text, InkHeightHoldsEveryDescender) {
+  for (const FontStyle style : {FontStyle{Weight::Regular, 0, 12}, FontStyle{Weight::Bold, 12}}) {
+    const auto font = Font::Open(style);
+    Surface target(80, 40, kBackground);
+    font->draw(target, 0, 0, "gjpqy,;Q_", kWhite);
+    int lowest = -1;
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x)
+        if (target.pixel(x, y) == kWhite) lowest = y;
+    EXPECT_GE(font->inkHeight(), font->lineHeight());
+    EXPECT_LT(lowest, font->inkHeight());
+  }
+}
+
 TEST(Text, WidthGrowsWithTheText) {
   const auto font = Font::Open({Weight::Bold, 12});
   const int one = font->textWidth("0");
@@ -75,24 +90,54 @@ TEST(Text, WidthGrowsWithTheText) {
 
 TEST(Text, DrawsOnlyGlyphPixelsInTheRequestedColour) {
   const auto font = Font::Open({Weight::Bold, 12});
-  Surface target(120, 20, kBackground);
-  const int x = 5, y = 4;
-  font->draw(target, x, y, "Gloomtide", kWhite);
-  EXPECT_GT(CountInk(target, kWhite), 20);
-  // Nothing outside the text's cell.
-  const int right = x + font->textWidth("Gloomtide"), bottom = y + font->lineHeight();
-  for (int py = 0; py < target.height(); ++py) {
-    for (int px = 0; px < target.width(); ++px) {
-      if (px < x || px >= right || py < y || py >= bottom) {
-        ASSERT_EQ(target.pixel(px, py), kBackground) << px << ", " << py;
+  // "A" and "V" reach left of their pens: the line still starts at x.
+  for (const char* text : {"Gloomtide", "GAMEOVER"}) {
+    SCOPED_TRACE(text);
+    Surface target(120, 20, kBackground);
+    const int x = 5, y = 4;
+    font->draw(target, x, y, text, kWhite);
+    EXPECT_GT(CountInk(target, kWhite), 20);
+    // Nothing outside the text's cell.
+    const int right = x + font->textWidth(text), bottom = y + font->lineHeight();
+    for (int py = 0; py < target.height(); ++py) {
+      for (int px = 0; px < target.width(); ++px) {
+        if (px < x || px >= right || py < y || py >= bottom) {
+          ASSERT_EQ(target.pixel(px, py), kBackground) << px << ", " << py;
+        }
       }
     }
+    // The same text again in another colour takes that colour.
+    const Rgb red{229, 22, 22};
+    Surface again(120, 20, kBackground);
+    font->draw(again, x, y, text, red);
+    EXPECT_EQ(CountInk(again, red), CountInk(target, kWhite));
   }
-  // The same text again in another colour takes that colour.
-  const Rgb red{229, 22, 22};
-  Surface again(120, 20, kBackground);
-  font->draw(again, x, y, "Gloomtide", red);
-  EXPECT_EQ(CountInk(again, red), CountInk(target, kWhite));
+}
+
+// Simulated bold: each glyph's regular bitmap drawn twice, one pixel apart,
+// and each advance one pixel wider, so the letters keep the gaps they had.
+TEST(Text, BoldIsEachRegularGlyphDrawnTwiceWithAnAdvanceOnePixelWider) {
+  const auto bold = Font::Open({Weight::Bold, 12});
+  const auto regular = Font::Open({Weight::Regular, 12});
+  // Letters whose ink lies within their advance, so that each drawn alone
+  // lands where the line puts it ("A" reaches left of its pen, "r" past
+  // its advance).
+  for (std::string_view text : {"Gloomtide", "HIGH SCORE", "1234567890 Pts"}) {
+    SCOPED_TRACE(text);
+    const int x = 3, y = 2;
+    Surface expected(120, 16, kBackground);
+    int pen = 0;
+    for (char c : text) {
+      const std::string glyph(1, c);
+      for (int offset : {0, 1}) regular->draw(expected, x + pen + offset, y, glyph, kWhite);
+      pen += regular->textWidth(glyph) + 1;
+    }
+    Surface drawn(120, 16, kBackground);
+    bold->draw(drawn, x, y, text, kWhite);
+    EXPECT_TRUE(std::ranges::equal(drawn.pixels(), expected.pixels()));
+    EXPECT_EQ(bold->textWidth(text), pen);
+    EXPECT_EQ(bold->textWidth(text), regular->textWidth(text) + static_cast<int>(text.size()));
+  }
 }
 
 TEST(Text, OddInputNeverCrashes) {

@@ -7,9 +7,11 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/event_loop.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -24,6 +26,7 @@ class BlockFont : public Font {
   static constexpr int kHeight = 12;
   std::string family() const override { return "blocks"; }
   int lineHeight() const override { return kHeight; }
+  int inkHeight() const override { return kHeight; }
   int textWidth(std::string_view utf8) const override { return kAdvance * Characters(utf8); }
   void draw(Surface& target, int x, int y, std::string_view utf8, Rgb colour) const override {
     for (unsigned char c : utf8) {

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "scores/high_score_table.h"
 #include "scores/score_file.h"
 
 namespace scores {

@@ -22,12 +22,14 @@ struct LocationCase {
   std::optional<std::string> xdgDataHome;
   std::optional<std::string> home;
   const char* expectedFile;
-  const char* expectedStart;  // nullptr: none
+  const char* expectedStart;                 // nullptr: none
+  const char* directory = "/opt/gloomtide";  // the executable's
 };
 
 void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.what; }
 
-constexpr const char* kGames = "/usr/games/ini.ini";
+constexpr const char* kGames = "/opt/gloomtide/ini.ini";
+constexpr const char* kUsrGames = "/usr/games/ini.ini";
 constexpr const char* kUserData = "/home/ann/.local/share/gloomtide/ini.ini";
 
 const LocationCase kLocationCases[] = {
@@ -46,6 +48,15 @@ const LocationCase kLocationCases[] = {
     {"no home and no XDG_DATA_HOME keeps the file beside", Beside::Missing, false, std::nullopt, std::nullopt, kGames,
      nullptr},
     {"relative home is no home", Beside::ReadOnly, false, std::nullopt, "ann", kGames, nullptr},
+    // Installed under /usr: never written, even by a player who may (root).
+    {"installed, writable file", Beside::Writable, true, std::nullopt, "/home/ann", kUserData, kUsrGames, "/usr/games"},
+    {"installed, writable directory", Beside::Missing, true, std::nullopt, "/home/ann", kUserData, nullptr,
+     "/usr/games"},
+    {"installed under /usr/local", Beside::Missing, true, std::nullopt, "/home/ann", kUserData, nullptr,
+     "/usr/local/games"},
+    {"installed, no home", Beside::Missing, true, std::nullopt, std::nullopt, kUsrGames, nullptr, "/usr/games"},
+    {"a directory merely named usr is no system's", Beside::Missing, true, std::nullopt, "/home/ann",
+     "/home/ann/usr/ini.ini", nullptr, "/home/ann/usr"},
 };
 
 class ChooseScoreLocationTest : public testing::TestWithParam<LocationCase> {};
@@ -53,7 +64,7 @@ class ChooseScoreLocationTest : public testing::TestWithParam<LocationCase> {};
 TEST_P(ChooseScoreLocationTest, PicksTheFileAndStartingTable) {
   const LocationCase& c = GetParam();
   ScoreFacts facts;
-  facts.ExecutableDirectory = "/usr/games";
+  facts.ExecutableDirectory = c.directory;
   facts.FileExists = c.file != Beside::Missing;
   facts.FileReadable = c.file == Beside::Writable || c.file == Beside::ReadOnly;
   facts.FileWritable = c.file == Beside::Writable;
@@ -67,7 +78,7 @@ TEST_P(ChooseScoreLocationTest, PicksTheFileAndStartingTable) {
   EXPECT_EQ(location.StartingTable,
             c.expectedStart ? std::optional<std::filesystem::path>(c.expectedStart) : std::nullopt);
   // Only the user's data directory is made on demand, never the game's.
-  EXPECT_EQ(location.MakeDirectories, location.File != kGames);
+  EXPECT_EQ(location.MakeDirectories, location.File.parent_path() != c.directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoreLocations, ChooseScoreLocationTest, testing::ValuesIn(kLocationCases),

@@ -68,5 +68,32 @@ TEST(TableText, NoteAfterASectionNameIsKeptAboveIt) {
             (std::vector<std::string>{"# a note", "[Other]", "k=v", "[HiScore]"}));
 }
 
+// Past the start of a file, the bytes of a byte order mark are data, also
+// when the lines before them cannot be read: the line they start keeps them,
+// and saving it gives a file that reads back without a damaged line.
+TEST(TableText, ByteOrderMarkBytesInsideAFileStayData) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string text;
+    std::string line;  // as it must stand in every save
+  } cases[] = {
+      {"\r" + mark + "=1\n", mark + "=1"},
+      {"\r" + mark + "key=1\n", mark + "key=1"},
+      {"junk\n" + mark + "[=1\nkey=2\n", mark + "[=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    HighScoreTable table;
+    const std::optional<std::string> saved = WriteTableText(c.text, table);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(ReadTableText(*saved, table), 0) << *saved;
+    const std::optional<std::string> again = WriteTableText(*saved, table);
+    ASSERT_TRUE(again.has_value());
+    for (const std::string* text : {&*saved, &*again}) {
+      EXPECT_NE(text->find("\n" + c.line + "\n"), std::string::npos) << *text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace scores

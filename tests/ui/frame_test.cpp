@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "ui/frame.h"
 
 namespace {
@@ -15,6 +18,16 @@ struct FrameCase {
 
 class Frame : public testing::TestWithParam<FrameCase> {
  protected:
+  // Pieces of the real sizes in which every pixel differs from its
+  // neighbours, so that each pixel of the frame tells where it came from.
+  static Surface Piece(int width, int height, std::uint8_t id) {
+    Surface piece(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        piece.setPixel(x, y, Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), id});
+    return piece;
+  }
+
   static void ExpectCopied(const Surface& image, const Surface& piece, int x, int y) {
     for (int py = 0; py < piece.height(); ++py)
       for (int px = 0; px < piece.width(); ++px)
@@ -24,7 +37,8 @@ class Frame : public testing::TestWithParam<FrameCase> {
 
 TEST_P(Frame, CornersSitFlushAndTheEdgesRepeatTheirSlices) {
   const FrameCase c = GetParam();
-  const ui::FramePieces pieces = ui::FramePieces::Embedded();
+  const ui::FramePieces pieces{Piece(32, 21, 1), Piece(32, 21, 2), Piece(32, 6, 3),
+                               Piece(32, 6, 4),  Piece(6, 15, 5),  Piece(6, 15, 6)};
   Surface image(c.width, c.height, Rgb{1, 2, 3});
   ui::PaintFrame(pieces, image);
 
@@ -33,9 +47,13 @@ TEST_P(Frame, CornersSitFlushAndTheEdgesRepeatTheirSlices) {
   ExpectCopied(image, pieces.Imagelb, 0, c.bottomY);
   ExpectCopied(image, pieces.Imagerb, c.rightCornerX, c.bottomY);
 
+  // The two-column slice at 29 and 30 of the left corners, stretched: the
+  // first half of each bar repeats column 29, the second half column 30.
+  const int edge = c.rightCornerX - 32;
   for (int x = 32; x < c.rightCornerX; ++x) {
-    for (int y = 0; y < 21; ++y) ASSERT_EQ(image.pixel(x, y), pieces.Imagelt.pixel(29 + (x - 32) % 2, y));
-    for (int y = 0; y < 6; ++y) ASSERT_EQ(image.pixel(x, c.bottomY + y), pieces.Imagelb.pixel(29 + (x - 32) % 2, y));
+    const int column = 2 * (x - 32) < edge ? 29 : 30;
+    for (int y = 0; y < 21; ++y) ASSERT_EQ(image.pixel(x, y), pieces.Imagelt.pixel(column, y)) << x << "," << y;
+    for (int y = 0; y < 6; ++y) ASSERT_EQ(image.pixel(x, c.bottomY + y), pieces.Imagelb.pixel(column, y)) << x;
   }
   for (int y = 21; y < c.bottomY; ++y) {
     for (int x = 0; x < 6; ++x) {

@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPeriod, Gauge,
                                   std::to_string(info.param.counter);
                          });
 
-TEST(ScoreText, DigitsThenPts) {
-  EXPECT_EQ(ui::ScoreText(0), "0 Pts");
-  EXPECT_EQ(ui::ScoreText(123456), "123456 Pts");
+TEST(ScoreLabelText, DigitsThenPts) {
+  EXPECT_EQ(ui::ScoreLabelText(0), "0 Pts");
+  EXPECT_EQ(ui::ScoreLabelText(123456), "123456 Pts");
 }
 
 }  // namespace
