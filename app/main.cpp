@@ -14,6 +14,7 @@
 #include "game/tick.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
+#include "platform/termination.h"
 #include "platform/video.h"
 #include "scores/score_location.h"
 #include "ui/name.h"
@@ -41,12 +42,23 @@ int Print(const std::string& text) {
 }
 
 int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
+  // Before anything starts a thread: a termination signal is then a close
+  // request like the close button's, and the close sequence saves.
+  platform::BlockTerminationSignals();
   try {
     platform::Video video;
+    platform::EndAtOnceWhenTheDisplayIsLost();
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
     ui::Tmainform mainform(loop, scoreFile, scale);
     ui::NameformOnDemand nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
+    // Asked to end with the name dialog up, the player's score goes into
+    // the table under the name typed so far.
+    loop.onQuit = [&] {
+      nameform.ConfirmAsItStands();
+      mainform.RequestClose();
+    };
+    const platform::TerminationWatcher signals;
     mainform.Show();
     // What the first frame need not wait for.
     loop.afterFirstFrame([&mainform] { mainform.StartControllers(); });

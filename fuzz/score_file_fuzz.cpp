@@ -3,6 +3,8 @@
 // is written over those very bytes. Hand edits, other programs and damage
 // can put anything in the file; nothing may crash, the saved file must read
 // back as the table, and a save must keep everything else that was read.
+// The same bytes are also the file as another copy of the game left it,
+// which a save merges with this copy's table.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "scores/score_file.h"
 #include "scores/score_text.h"
 #include "scores/simple_ini.h"
+#include "scores/table_merge.h"
 
 namespace {
 
@@ -41,6 +44,34 @@ class ConfirmingDialog final : public scores::NameDialog {
 
 bool SameEntries(const HighScoreTable& a, const HighScoreTable& b) {
   return a.HighScoreNames == b.HighScoreNames && a.HighScores == b.HighScores;
+}
+
+// The entries as (name, score) pairs, whatever their order.
+std::vector<std::pair<std::string, std::int32_t>> EntrySet(const HighScoreTable& table) {
+  std::vector<std::pair<std::string, std::int32_t>> entries;
+  for (int i = 0; i < scores::kTableEntries; ++i) entries.emplace_back(table.HighScoreNames[i], table.HighScores[i]);
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// A save merges the file's table, `onDisk`, with this copy's: this copy's
+// table as it entered `score` on `seen`, the table it last read.
+void CheckMerge(const HighScoreTable& onDisk, const HighScoreTable& seen, std::int32_t score) {
+  HighScoreTable ours = seen;
+  ConfirmingDialog ourDialog(ours);
+  const bool entered = scores::RecordHighScore(ours, score, ourDialog).has_value();
+  const HighScoreTable merged = scores::MergeWithFile(ours, onDisk, seen);
+
+  // Into the file's table as if entered there.
+  HighScoreTable expected = onDisk;
+  ConfirmingDialog dialog(expected);
+  if (entered) scores::RecordHighScore(expected, score, dialog);
+  if (!SameEntries(seen, onDisk)) {
+    Require(SameEntries(merged, expected), "a copy's new score goes into the file's table as if entered there");
+  } else {
+    // Identical pairs are interchangeable: only which entries, not where.
+    Require(EntrySet(merged) == EntrySet(ours), "a copy that last read this very file keeps its own table");
+  }
 }
 
 std::string Lower(std::string text) {
@@ -120,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   HighScoreTable table;
   Require(scores::ReadTableText(file, table).has_value(), "any text reads, damaged lines skipped");
+  const HighScoreTable loaded = table;
 
   // A game over that ties with an entry of the loaded table.
   const std::int32_t score = table.HighScores[size % scores::kTableEntries];
@@ -138,5 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<std::string> again = scores::WriteTableText(*saved, table);
   Require(again.has_value() && NonBlankLines(*again) == NonBlankLines(*saved), "saving again changes nothing more");
+
+  // Another copy left this file, while this one had read the default table
+  // (a first run), or this very file.
+  CheckMerge(loaded, HighScoreTable{}, score);
+  CheckMerge(loaded, loaded, score);
   return 0;
 }

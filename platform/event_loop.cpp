@@ -135,7 +135,10 @@ void EventLoop::dispatch(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_QUIT) {
-    if (Window* main = mainWindow(); main && main->onCloseRequest) main->onCloseRequest();
+    if (onQuit)
+      onQuit();
+    else if (Window* main = mainWindow(); main && main->onCloseRequest)
+      main->onCloseRequest();
     return;
   }
   Window* target = find(WindowIdOf(event));

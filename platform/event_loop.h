@@ -57,13 +57,17 @@ class EventLoop {
   TickTimer& timer() { return timer_; }
   std::function<void()> onTick;
 
+  // The system asks the program to end (SDL_QUIT: a termination signal, a
+  // session ending). Without a handler here, the main window takes it as a
+  // close request.
+  std::function<void()> onQuit;
+
   // Every window of the loop is shown enlarged by this whole factor (see
   // zoom.h), windows made later included. Starts at 1.
   int zoom() const { return zoom_; }
   void setZoom(int factor);
 
-  // Windows sign themselves in and out; the first one is the main window,
-  // which also gets the system's quit request (SDL_QUIT) as a close request.
+  // Windows sign themselves in and out; the first one is the main window.
   void attach(Window& window);
   void detach(Window& window);
   Window* mainWindow() const { return windows_.empty() ? nullptr : windows_.front(); }

@@ -15,6 +15,7 @@ add_library(platform
   open_url.cpp
   screen_copy.cpp
   system.cpp
+  termination.cpp
   tick_timer.cpp
   video.cpp
   window.cpp

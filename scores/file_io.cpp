@@ -1,12 +1,14 @@
 #include "scores/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 namespace scores {
 namespace fs = std::filesystem;
@@ -44,16 +46,41 @@ void FlushDirectory(const fs::path& directory) {
   ::close(fd);
 }
 
-// Creates a new, empty file beside `target` that no one else is using.
-int CreateTemporary(const fs::path& target, mode_t mode, fs::path& name) {
+// A temporary file beside `target` that no other process uses, for when
+// the shared one cannot be locked.
+int CreatePrivateTemporary(const fs::path& target, fs::path& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target;
     name += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+enum class Lock { Held, Busy, Unsupported };
+
+Lock WaitForLock(int fd, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::Held;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return Lock::Unsupported;
+    if (std::chrono::steady_clock::now() >= deadline) return Lock::Busy;
+    // Another copy is saving, which takes milliseconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Whether `fd` is still the file that `path` names: a replacement renames
+// its locked temporary file over the target, or removes it, before letting
+// the lock go, so a waiter may find it has locked a file no longer there.
+bool StillNamed(int fd, const fs::path& path) {
+  struct stat open {
+  }, named{};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -106,40 +133,80 @@ FileBytes ReadSmallFile(const fs::path& path, std::size_t limit) {
   return file;
 }
 
-std::string WriteFileSafely(const fs::path& path, std::string_view bytes) {
-  const fs::path target = FollowLink(path);
-  const std::string failed = "Could not write " + Quoted(path) + ": ";
+FileReplacement::FileReplacement(const fs::path& path, std::chrono::milliseconds patience)
+    : path_(path), target_(FollowLink(path)) {
+  temporary_ = target_;
+  temporary_ += ".tmp";
+  Open(patience);
+}
+
+std::string FileReplacement::Failed() const { return "Could not write " + Quoted(path_) + ": "; }
+
+void FileReplacement::Open(std::chrono::milliseconds patience) {
+  bool clearedTheWay = false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      // A link, or a file left by another user, is in the way: the
+      // temporary file's name is ours to use.
+      if ((errno == ELOOP || errno == EACCES) && !clearedTheWay && ::unlink(temporary_.c_str()) == 0) {
+        clearedTheWay = true;
+        continue;
+      }
+      error_ = Failed() + SystemError(errno);
+      return;
+    }
+    const Lock lock = WaitForLock(fd_, patience);
+    if (lock == Lock::Held && StillNamed(fd_, temporary_)) {
+      locked_ = true;
+      return;
+    }
+    // Nobody can hold a lock where there are none, so the file is no one's.
+    if (lock == Lock::Unsupported) ::unlink(temporary_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    if (lock != Lock::Held) break;
+  }
+  fd_ = CreatePrivateTemporary(target_, temporary_);
+  if (fd_ < 0) error_ = Failed() + SystemError(errno);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ < 0) return;
+  if (!committed_) ::unlink(temporary_.c_str());  // while still locked
+  ::close(fd_);
+}
+
+std::string FileReplacement::Commit(std::string_view bytes) {
+  if (!error_.empty()) return error_;
+  if (committed_) return Failed() + "it was already replaced";
 
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode)) return failed + "it is not a regular file";
+  const bool replacing = ::stat(target_.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) return Failed() + "it is not a regular file";
   // Replacing by rename would get past a write-protected file; honour it.
-  if (replacing && ::access(target.c_str(), W_OK) != 0) return failed + SystemError(errno);
-  const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
+  if (replacing && ::access(target_.c_str(), W_OK) != 0) return Failed() + SystemError(errno);
 
-  fs::path temporary;
-  const int fd = CreateTemporary(target, mode, temporary);
-  if (fd < 0) return failed + SystemError(errno);
-
-  bool ok = WriteAll(fd, bytes);
-  // The umask may have narrowed the mode; the old file's mode is what counts.
-  if (ok && replacing) ok = ::fchmod(fd, mode) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
+  // A temporary file left by a killed replacement may hold anything.
+  bool ok = ::ftruncate(fd_, 0) == 0 && WriteAll(fd_, bytes);
+  // The old file's mode is what counts, whatever the temporary file had.
+  if (ok && replacing) ok = ::fchmod(fd_, old.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd_) == 0;
+  // Renamed while still locked, so that no other replacement can start
+  // writing into it meanwhile.
+  if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
   if (!ok) {
-    ::unlink(temporary.c_str());
-    return failed + SystemError(error);
+    const int error = errno;
+    return Failed() + SystemError(error);
   }
-  FlushDirectory(target.has_parent_path() ? target.parent_path() : ".");
+  committed_ = true;
+  FlushDirectory(target_.has_parent_path() ? target_.parent_path() : ".");
   return {};
+}
+
+std::string WriteFileSafely(const fs::path& path, std::string_view bytes) {
+  FileReplacement replacement(path);
+  return replacement.Commit(bytes);
 }
 
 std::string MakePrivateDirectories(const fs::path& directory) {

@@ -18,13 +18,17 @@ std::optional<int> RecordHighScore(HighScoreTable& table, const std::int32_t& sc
   dialog.ShowModal();
   dialog.SetCaption("");
 
+  InsertEntry(table, place, table.PlayerName, score);
+  return place;
+}
+
+void InsertEntry(HighScoreTable& table, int place, const std::string& name, std::int32_t score) {
   for (int k = kTableEntries - 1; k > place; --k) {
     table.HighScoreNames[k] = table.HighScoreNames[k - 1];
     table.HighScores[k] = table.HighScores[k - 1];
   }
   table.HighScores[place] = score;
-  table.HighScoreNames[place] = table.PlayerName;
-  return place;
+  table.HighScoreNames[place] = name;
 }
 
 TableColumns FormatTable(const HighScoreTable& table) {

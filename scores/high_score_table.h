@@ -39,6 +39,10 @@ class NameDialog {
 // nothing when the score earned none or a dialog was already showing.
 std::optional<int> RecordHighScore(HighScoreTable& table, const std::int32_t& score, NameDialog& dialog);
 
+// Puts (name, score) at `place`, moving the entries from there down one
+// place; the last entry drops out.
+void InsertEntry(HighScoreTable& table, int place, const std::string& name, std::int32_t score);
+
 // The two columns shown at the end of a game: each entry followed by a
 // carriage return alone, entry 0 first.
 struct TableColumns {

@@ -5,6 +5,7 @@
 
 #include "scores/file_io.h"
 #include "scores/score_text.h"
+#include "scores/table_merge.h"
 
 namespace scores {
 namespace fs = std::filesystem;
@@ -46,39 +47,54 @@ std::string StartingText(const std::optional<fs::path>& startingTable) {
 
 }  // namespace
 
-std::string HighScoreFile::LoadHighScores(HighScoreTable& table) const {
+std::string HighScoreFile::LoadHighScores(HighScoreTable& table) {
   WindowSettings unused;
   return LoadHighScores(table, unused);
 }
 
-std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings& window) const {
+std::string HighScoreFile::LoadHighScores(HighScoreTable& table, WindowSettings& window) {
   window = {};
   const HighScoreTable defaults;
   table.HighScoreNames = defaults.HighScoreNames;
   table.HighScores = defaults.HighScores;
 
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
+  std::string message;
   if (file.State == FileState::Missing && startingTable_) {
-    return ReadTable(*startingTable_, ReadSmallFile(*startingTable_, kMaxScoreFileBytes), false, table);
+    message = ReadTable(*startingTable_, ReadSmallFile(*startingTable_, kMaxScoreFileBytes), false, table);
+  } else {
+    if (file.State == FileState::Read) window.Scale = ReadScaleText(file.Bytes);
+    message = ReadTable(path_, file, true, table);
   }
-  if (file.State == FileState::Read) window.Scale = ReadScaleText(file.Bytes);
-  return ReadTable(path_, file, true, table);
+  seen_ = table;
+  return message;
 }
 
-SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const WindowSettings& window) const {
+SaveResult HighScoreFile::SaveHighScores(HighScoreTable& table, const WindowSettings& window) {
+  if (makeDirectories_ && path_.has_parent_path()) {
+    const std::string error = MakePrivateDirectories(path_.parent_path());
+    if (!error.empty()) return {false, error + "; the high scores were not saved."};
+  }
+  FileReplacement replacement(path_);
+  if (!replacement.Error().empty()) return {false, replacement.Error()};
   const FileBytes file = ReadSmallFile(path_, kMaxScoreFileBytes);
   if (file.State == FileState::Unreadable) {
     return {false, "Could not save the high scores: " + Quoted(path_) + " could not be read (" + file.Problem +
                        "), so it was not written over."};
   }
   // A file that is read in full and cleanly is merged; anything else is
-  // kept as a copy before a fresh file replaces it.
+  // kept as a copy before a fresh file replaces it. Whatever table could be
+  // read from it is taken in either way, as loading would show it.
   std::optional<std::string> text;
   bool keepCopy = true;
   if (file.State == FileState::Read) {
-    HighScoreTable unused;
-    const std::optional<int> dropped = ReadTableText(file.Bytes, unused);
+    HighScoreTable onDisk;
+    const std::optional<int> dropped = ReadTableText(file.Bytes, onDisk);
     keepCopy = !dropped || *dropped > 0;
+    if (dropped && seen_) {
+      table = MergeWithFile(table, onDisk, *seen_);
+      seen_ = onDisk;
+    }
     text = WriteTableText(file.Bytes, table, window.Scale);
   }
   if (file.State == FileState::Missing) {
@@ -88,10 +104,6 @@ SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const Wind
   if (!text) text = WriteTableText("", table, window.Scale);
   if (!text) return {false, "Could not save the high scores to " + Quoted(path_) + ": out of memory."};
 
-  if (makeDirectories_ && path_.has_parent_path()) {
-    const std::string error = MakePrivateDirectories(path_.parent_path());
-    if (!error.empty()) return {false, error + "; the high scores were not saved."};
-  }
   SaveResult result;
   if (keepCopy) {
     fs::path copy;
@@ -99,8 +111,16 @@ SaveResult HighScoreFile::SaveHighScores(const HighScoreTable& table, const Wind
     if (!error.empty()) return {false, error + "; the high scores were not saved."};
     result.Message = "The old, damaged " + Quoted(path_) + " was kept as " + Quoted(copy) + ".";
   }
-  const std::string error = WriteFileSafely(path_, *text);
+  const std::string error = replacement.Commit(*text);
   if (!error.empty()) return {false, error};
+  // From now on the table is what the file holds, as a later read will
+  // see it: names are trimmed and made fit for a line on the way.
+  HighScoreTable written;
+  if (ReadTableText(*text, written)) {
+    table.HighScoreNames = written.HighScoreNames;
+    table.HighScores = written.HighScores;
+    seen_ = written;
+  }
   result.Saved = true;
   return result;
 }

@@ -39,7 +39,10 @@ struct WindowSettings {
 //  - a file that exists but cannot be read at all (not a regular file,
 //    an I/O error) is reported, and saving refuses to write over it.
 // Saving reads the file afresh, so the decision is made on the file as it
-// is at that moment.
+// is at that moment, and takes in what other copies of the game wrote
+// there (see MergeWithFile). Reading, merging and writing are one
+// FileReplacement, so two copies saving at once do not lose each other's
+// entries.
 //
 // While the file does not exist, a starting table (one installed beside
 // the game) is read in its place, and the first save keeps that file's
@@ -55,20 +58,26 @@ class HighScoreFile {
   // Fills the names and scores of `table` from the file, with "FOO" and 0
   // for whatever is missing; PlayerName is left alone. Returns empty text,
   // or a message about a file that could not be fully read.
-  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table) const;
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table);
   // The same, and the window settings, which are empty where the file
   // holds none or none that can be read.
-  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table, WindowSettings& window) const;
+  [[nodiscard]] std::string LoadHighScores(HighScoreTable& table, WindowSettings& window);
 
-  // Writes all twelve keys, creating the file and section (and, when the
+  // Takes into `table` the entries other copies wrote to the file since
+  // this object last loaded or saved it (none if it never did), then
+  // writes all twelve keys, creating the file and section (and, when the
   // location asks for it, the directories) as needed, and each window
-  // setting that is given; the others stay as the file has them.
-  [[nodiscard]] SaveResult SaveHighScores(const HighScoreTable& table, const WindowSettings& window = {}) const;
+  // setting that is given; the others stay as the file has them. Once
+  // saved, `table` holds the entries as the file now reads back.
+  [[nodiscard]] SaveResult SaveHighScores(HighScoreTable& table, const WindowSettings& window = {});
 
  private:
   std::filesystem::path path_;
   std::optional<std::filesystem::path> startingTable_;
   bool makeDirectories_ = false;
+  // The table as this object last read it from the file (or the starting
+  // table in its place) or wrote it there.
+  std::optional<HighScoreTable> seen_;
 };
 
 }  // namespace scores

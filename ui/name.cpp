@@ -73,6 +73,10 @@ void TNameform::ShowModal() {
   loop.runModal(window, [this] { return modalResult != None; });
 }
 
+void TNameform::ConfirmAsItStands() {
+  if (loop.modal() == &window && modalResult == None) SpeedButton1Click();
+}
+
 void TNameform::SpeedButton1Click() {
   table.PlayerName = Edit1->text();
   modalResult = Confirmed;

@@ -36,6 +36,11 @@ class TNameform final : public scores::NameDialog {
     return window.picture();
   }
 
+  // The program is told to end while the dialog is up: the name as it
+  // stands in the box is taken, as if confirmed, so the entry is made with
+  // it. Does nothing when the dialog is not showing.
+  void ConfirmAsItStands();
+
  private:
   enum ModalResult { None = 0, Confirmed = 1, Cancelled = 2 };
 

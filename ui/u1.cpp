@@ -180,18 +180,24 @@ std::optional<std::string> Tmainform::FormClose() {
   loop.pumpPending();
   platform::SleepMs(ClosePauseMs);
 
-  std::optional<std::string> failure;
-  if (iniFile) {
-    const scores::SaveResult saved = iniFile->SaveHighScores(table, {zoomChosen});
-    if (!saved.Saved)
-      failure = saved.Message;
-    else if (!saved.Message.empty())
-      std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
-  }
+  std::optional<std::string> failure = SaveHighScores({zoomChosen});
   iniFile.reset();
   cues.FreeWaves();
   game.SearchQueue = {};
   return failure;
+}
+
+std::optional<std::string> Tmainform::SaveHighScores(const scores::WindowSettings& window) {
+  if (!iniFile) return std::nullopt;
+  const scores::SaveResult saved = iniFile->SaveHighScores(table, window);
+  if (!saved.Saved) return saved.Message;
+  if (!saved.Message.empty()) std::fprintf(stderr, "gloomtide: %s\n", saved.Message.c_str());
+  return std::nullopt;
+}
+
+void Tmainform::SaveNow() {
+  // The game goes on; the close sequence tries again and reports as ever.
+  if (const auto failure = SaveHighScores({})) std::fprintf(stderr, "gloomtide: %s\n", failure->c_str());
 }
 
 void Tmainform::DrawBoard() {
@@ -232,7 +238,9 @@ void Tmainform::ShowPause(bool paused) {
 bool Tmainform::TableShown() const { return Labelhs->visible(); }
 
 void Tmainform::EndGame() {
-  if (Nameform) scores::RecordHighScore(table, game.Score, *Nameform);
+  // A confirmed score goes to disk at once, not only at the close: a crash,
+  // a kill or a lost display must not take it away.
+  if (Nameform && scores::RecordHighScore(table, game.Score, *Nameform)) SaveNow();
   const scores::TableColumns columns = scores::FormatTable(table);
   Labelhs->setText(columns.Scores);
   Labelhn->setText(columns.Names);

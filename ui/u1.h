@@ -95,6 +95,13 @@ class Tmainform final : public game::GameHost {
   void SpeedButton6Click() { RequestClose(); }
   void OpenZoomed(std::optional<int> saved);
   bool ZoomKey(platform::Key key, bool repeat);
+  // Saves the table (taking in what other copies of the game saved) and
+  // the window settings given; gives the message of a failed save. Notes
+  // go to standard error.
+  std::optional<std::string> SaveHighScores(const scores::WindowSettings& window);
+  // Saves the table in the middle of the game: a failure is reported on
+  // standard error and nothing else.
+  void SaveNow();
 
   platform::EventLoop& loop;
   sound::Mixer WaveMix1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/play.h"
 #include "tests/e2e/wait.h"
 
 namespace e2e {
@@ -77,6 +78,22 @@ TEST(ScoreFile, AFileThatCannotBeWrittenGivesAMessageAndTheGameEnds) {
   options.prepare = [](const fs::path& directory) { fs::create_directory(directory / "ini.ini"); };
   GameSession game(display, options);
   ASSERT_TRUE(game.waitForMainWindow()) << game.errors();
+  const std::string file = game.scoreFile().string();
+  const auto reports = [&] {
+    const std::string errors = game.errors();
+    int n = 0;
+    for (auto at = errors.find(file); at != std::string::npos; at = errors.find(file, at + 1)) ++n;
+    return n;
+  };
+  const int atStart = reports();  // the file could not be read either
+
+  // A score entered meanwhile cannot be saved at once either: that is said
+  // on standard error, and the game goes on.
+  const auto dialog = game.playUntilNameDialog();
+  ASSERT_TRUE(dialog && ConfirmName(game, *dialog, "Nix")) << game.errors();
+  ASSERT_TRUE(WaitFor([&] { return reports() == atStart + 1; })) << game.errors();
+  game.tap("Return");
+  EXPECT_TRUE(StartPlay(game)) << "no new game after the failed save";
   game.clickClose();
 
   const auto box = game.waitForOtherWindow();
@@ -86,7 +103,7 @@ TEST(ScoreFile, AFileThatCannotBeWrittenGivesAMessageAndTheGameEnds) {
   game.player().click(box->bounds.x + 10, box->bounds.y + 10);
   game.tap("Return");
   EXPECT_EQ(game.process().waitExit(kPatience), 0) << game.errors();
-  EXPECT_NE(game.errors().find(game.scoreFile().string()), std::string::npos) << game.errors();
+  EXPECT_EQ(reports(), atStart + 2) << game.errors();
   EXPECT_TRUE(fs::is_directory(game.scoreFile()));
 }
 

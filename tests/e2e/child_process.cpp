@@ -138,6 +138,10 @@ void ChildProcess::kill() {
   if (::waitpid(pid_, &status, 0) == pid_) status_ = Decode(status);
 }
 
+void ChildProcess::signal(int number) {
+  if (running()) ::kill(pid_, number);
+}
+
 int RunToEnd(const Launch& launch, std::chrono::milliseconds limit) {
   try {
     ChildProcess child(launch);

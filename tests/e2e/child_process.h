@@ -40,6 +40,8 @@ class ChildProcess {
   std::optional<int> waitExit(std::chrono::milliseconds limit);
   // Ends the program (TERM, then KILL) if it still runs.
   void kill();
+  // Sends a signal, if the program still runs.
+  void signal(int number);
 
  private:
   pid_t pid_ = -1;

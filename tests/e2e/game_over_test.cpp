@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/layout.h"
+#include "tests/e2e/play.h"
 #include "tests/e2e/wait.h"
 
 namespace e2e {
@@ -24,10 +24,6 @@ int TurnedWhite(const Image& before, const Image& after, Rect area) {
     }
   }
   return n;
-}
-
-bool IsNumber(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 TEST(GameOver, NameDialogTableAndNewGame) {
@@ -56,9 +52,7 @@ TEST(GameOver, NameDialogTableAndNewGame) {
   const Image during = game.shot();
 
   // "Foo" is selected, so typing replaces it; the fourth letter is refused.
-  game.player().type("QzPk");
-  game.tap("Return");
-  ASSERT_TRUE(game.waitUntilGone(*dialog)) << "the dialog did not close on Enter";
+  ASSERT_TRUE(ConfirmName(game, *dialog, "QzPk")) << "the dialog did not close on Enter";
 
   // "GAMEOVER" and the table appear over the board.
   EXPECT_TRUE(WaitFor([&] {

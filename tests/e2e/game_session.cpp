@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -192,6 +193,10 @@ ScoreLines ParseScoreFile(const std::string& text) {
   }
   result.wellFormed = header && !stray && result.entries.size() == 12;
   return result;
+}
+
+bool IsNumber(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::pair<std::string, std::string>> TableWithFirst(const std::string& name, const std::string& score) {

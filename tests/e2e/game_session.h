@@ -111,6 +111,9 @@ struct ScoreLines {
 };
 ScoreLines ParseScoreFile(const std::string& text);
 
+// Whether a value is a score as the game writes it: plain decimal digits.
+bool IsNumber(const std::string& text);
+
 // The twelve keys of a table whose first place is (name, score) and whose
 // other places are the defaults, FOO with 0.
 std::vector<std::pair<std::string, std::string>> TableWithFirst(const std::string& name, const std::string& score);

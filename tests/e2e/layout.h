@@ -32,5 +32,6 @@ inline constexpr int kColumns = 6;
 inline constexpr int kRows = 13;
 inline constexpr int kCell = 16;
 inline constexpr int kFirstSeededRow = 11;
+inline constexpr int kColours = 4;
 
 }  // namespace e2e::layout

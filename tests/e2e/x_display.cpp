@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -187,7 +188,16 @@ XDisplay::~XDisplay() {
   server_.kill();
 }
 
+void XDisplay::killServer() {
+  // Our own connection goes first: Xlib would end this process too.
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+  server_.signal(SIGKILL);
+  manager_.kill();
+}
+
 std::vector<TopWindow> XDisplay::windows() {
+  if (!display_) return {};
   XSync(display_, False);
   std::vector<TopWindow> found;
   Collect(display_, DefaultRootWindow(display_), 3, found);
@@ -202,6 +212,7 @@ bool XDisplay::viewable(unsigned long id) {
 }
 
 Image XDisplay::grab(Rect area) {
+  if (!display_) return Image{area.w, area.h, std::vector<Rgb>(static_cast<std::size_t>(area.w) * area.h, kBlack)};
   XSync(display_, False);
   const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
   const int x1 = std::min(options_.width, area.x + area.w);

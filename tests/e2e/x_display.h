@@ -69,6 +69,10 @@ class XDisplay {
   bool viewable(unsigned long id);
   Image grab(Rect area);
 
+  // The X server dies at once, as in a crash, and its window manager with
+  // it; windows() and grab() find nothing from then on.
+  void killServer();
+
  private:
   Options options_;
   std::string name_;

@@ -48,7 +48,7 @@ TEST_P(DamagedFileTest, IsReportedAndKeptAsACopyOnSave) {
   EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
   EXPECT_EQ(table.HighScoreNames[0], c.name0);
 
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
+  const SaveResult result = Save(table);
   ASSERT_TRUE(result.Saved) << result.Message;
   EXPECT_NE(result.Message.find("ini.ini.bak"), std::string::npos) << result.Message;
   EXPECT_EQ(Read(dir_ / "ini.ini.bak"), c.file);
@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(DamagedScoreFiles, DamagedFileTest, testing::ValuesIn(k
 TEST_F(ScoreFileTest, EarlierCopiesAreNotWrittenOver) {
   Write(dir_ / "ini.ini.bak", "first");
   Write(path_, "damaged one\n");
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(HighScoreTable{}).Saved);
+  ASSERT_TRUE(Save(HighScoreTable{}).Saved);
   Write(path_, "damaged two\n");
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(HighScoreTable{}).Saved);
+  ASSERT_TRUE(Save(HighScoreTable{}).Saved);
   EXPECT_EQ(Read(dir_ / "ini.ini.bak"), "first");
   EXPECT_EQ(Read(dir_ / "ini.ini.bak.1"), "damaged one\n");
   EXPECT_EQ(Read(dir_ / "ini.ini.bak.2"), "damaged two\n");
@@ -80,7 +80,7 @@ TEST_F(ScoreFileTest, HugeFileIsRefusedThenKeptAsACopy) {
   EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
   EXPECT_EQ(table.HighScoreNames[0], "FOO");
 
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
+  const SaveResult result = Save(table);
   ASSERT_TRUE(result.Saved) << result.Message;
   EXPECT_EQ(std::filesystem::file_size(dir_ / "ini.ini.bak"), kHuge);
   std::string copied(start.size(), '\0');
@@ -96,7 +96,7 @@ TEST_F(ScoreFileTest, FifoIsNeitherWaitedOnNorReplaced) {
   std::string message;
   Load(&message);
   EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
-  EXPECT_FALSE(HighScoreFile(path_).SaveHighScores(HighScoreTable{}).Saved);
+  EXPECT_FALSE(Save(HighScoreTable{}).Saved);
   EXPECT_TRUE(std::filesystem::is_fifo(path_));
 }
 
@@ -109,7 +109,7 @@ TEST_F(ScoreFileTest, ThousandsOfSectionsAreAllKept) {
   HighScoreTable table = Load(&message);
   EXPECT_EQ(message, "");
   EXPECT_EQ(table.HighScores[0], 77);
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   const std::string saved = Read(path_);
   EXPECT_NE(saved.find("[S0]\nk=0\n"), std::string::npos);
   EXPECT_NE(saved.find("[S19999]\nk=19999\n"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(ScoreFileTest, RandomFilesNeverLoseScores) {
 
     std::string message;
     const HighScoreTable table = Load(&message);
-    const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
+    const SaveResult result = Save(table);
     ASSERT_TRUE(result.Saved) << result.Message;
 
     std::string again;

@@ -56,6 +56,11 @@ class ScoreFileTest : public testing::Test {
     return table;
   }
 
+  // A save by a file object that has not read the file before.
+  SaveResult Save(HighScoreTable table, const WindowSettings& window = {}) const {
+    return HighScoreFile(path_).SaveHighScores(table, window);
+  }
+
   std::filesystem::path dir_;
   std::filesystem::path path_;
 };

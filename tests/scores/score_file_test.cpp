@@ -88,7 +88,7 @@ TEST_P(LoadHighScoresTest, ReadsWhatIsThereWithDefaultsForTheRest) {
 INSTANTIATE_TEST_SUITE_P(ScoreFiles, LoadHighScoresTest, testing::ValuesIn(kLoadCases), testing_cases::ByWhat());
 
 TEST_F(ScoreFileTest, NewFileHoldsTheSectionAndTwelveKeysInOrder) {
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
+  const SaveResult result = Save(HighScoreTable{});
   EXPECT_TRUE(result.Saved) << result.Message;
   EXPECT_EQ(result.Message, "");
   EXPECT_EQ(Read(path_), kDefaultFile);
@@ -100,7 +100,7 @@ TEST_F(ScoreFileTest, SaveRewritesKeysInOrderAsDecimal) {
   HighScoreTable table = Load();
   table.HighScoreNames[1] = "Eve";
   table.HighScores[4] = -9;
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   EXPECT_EQ(Read(path_),
             "[hiscore]\n"
             "name0=\nscore0=0\nname1=Eve\nscore1=0\nname2=FOO\nscore2=31\n"
@@ -128,7 +128,7 @@ TEST_F(ScoreFileTest, SaveKeepsOtherSectionsKeysAndComments) {
         "Volume=4\n"
         "; the end\n");
   const HighScoreTable table = Load();
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   const std::string saved = Read(path_);
   const std::vector<std::string> expected = {
       "; scores of the office",
@@ -169,7 +169,7 @@ TEST_F(ScoreFileTest, SaveKeepsPermissionsAndFollowsALink) {
   HighScoreTable table;
   table.HighScores[0] = 5;
 
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
 
   EXPECT_TRUE(std::filesystem::is_symlink(path_));
   EXPECT_EQ(Load().HighScores[0], 5);
@@ -180,7 +180,8 @@ TEST_F(ScoreFileTest, SaveKeepsPermissionsAndFollowsALink) {
 
 TEST_F(ScoreFileTest, SaveIntoMissingDirectoryFailsNamingTheFile) {
   const std::filesystem::path path = dir_ / "gone" / kScoreFileName;
-  const SaveResult result = HighScoreFile(path).SaveHighScores(HighScoreTable{});
+  HighScoreTable table;
+  const SaveResult result = HighScoreFile(path).SaveHighScores(table);
   EXPECT_FALSE(result.Saved);
   EXPECT_NE(result.Message.find(path.string()), std::string::npos) << result.Message;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "gone"));
@@ -194,7 +195,7 @@ TEST_F(ScoreFileTest, SaveOverADirectoryFailsAndLeavesIt) {
   EXPECT_NE(message.find(path_.string()), std::string::npos) << message;
   EXPECT_EQ(loaded.HighScores, HighScoreTable{}.HighScores);
 
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(HighScoreTable{});
+  const SaveResult result = Save(HighScoreTable{});
 
   EXPECT_FALSE(result.Saved);
   EXPECT_NE(result.Message.find(path_.string()), std::string::npos) << result.Message;
@@ -215,7 +216,7 @@ TEST_F(ScoreFileTest, FullDiskLeavesTheOldFileWhole) {
   rlimit small = old;
   small.rlim_cur = 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveResult result = HighScoreFile(path_).SaveHighScores(table);
+  const SaveResult result = Save(table);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldSignal);
 
@@ -230,7 +231,7 @@ TEST_F(ScoreFileTest, LineBreaksInANameCannotSplitTheFile) {
   table.HighScoreNames[0] = "a\nb";
   table.HighScoreNames[1] = std::string("c\0d", 3);
   table.HighScoreNames[2] = "e\rscore2=5";
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(table).Saved);
+  ASSERT_TRUE(Save(table).Saved);
   std::string message;
   const HighScoreTable loaded = Load(&message);
   EXPECT_EQ(message, "");
@@ -276,21 +277,21 @@ TEST_F(ScoreFileTest, WindowScaleIsReadWhenItIsAWholeNumber) {
 TEST_F(ScoreFileTest, WindowScaleIsWrittenOnlyWhenGiven) {
   // Without one, a first run's file is what it has always been, and a
   // section the player has is left as it is, damaged value and all.
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(HighScoreTable{}, {}).Saved);
+  ASSERT_TRUE(Save(HighScoreTable{}, {}).Saved);
   EXPECT_EQ(Read(path_), kDefaultFile);
   std::vector<std::string> expected = NonBlankLines(kDefaultFile);
   for (const char* line : {"[Window]", "Left=10", "; chosen", "Scale=abc"}) expected.push_back(line);
   Write(path_, std::string(kDefaultFile) + "[Window]\nLeft=10\n; chosen\nScale=abc\n");
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(Load(), {}).Saved);
+  ASSERT_TRUE(Save(Load(), {}).Saved);
   EXPECT_EQ(NonBlankLines(Read(path_)), expected);
 
   // With one, it replaces the value and keeps its comment; the table stays
   // as it was.
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(Load(), {3}).Saved);
+  ASSERT_TRUE(Save(Load(), {3}).Saved);
   expected.back() = "Scale=3";
   EXPECT_EQ(NonBlankLines(Read(path_)), expected);
   std::filesystem::remove(path_);
-  ASSERT_TRUE(HighScoreFile(path_).SaveHighScores(HighScoreTable{}, {8}).Saved);
+  ASSERT_TRUE(Save(HighScoreTable{}, {8}).Saved);
   EXPECT_EQ(Read(path_), std::string(kDefaultFile) + "\n\n[Window]\nScale=8\n");
   HighScoreTable table;
   WindowSettings window;
@@ -303,7 +304,7 @@ TEST_F(ScoreFileTest, StartingTableIsReadUntilTheOwnFileExistsAndIsNeverWritten)
   Write(path_, packaged);
   const std::filesystem::path data = dir_ / "data";
   const ScoreLocation location{data / "gloomtide" / kScoreFileName, path_, true};
-  const HighScoreFile file(location);
+  HighScoreFile file(location);
 
   HighScoreTable table;
   EXPECT_EQ(file.LoadHighScores(table), "");
@@ -334,7 +335,7 @@ TEST_F(ScoreFileTest, DamagedStartingTableIsReportedButNeitherCopiedNorChanged) 
   const std::string packaged = "[HiScore]\nname0=PKG\nthis is no key\n";
   Write(path_, packaged);
   const std::filesystem::path own = dir_ / "own.ini";
-  const HighScoreFile file(ScoreLocation{own, path_, false});
+  HighScoreFile file(ScoreLocation{own, path_, false});
 
   HighScoreTable table;
   const std::string message = file.LoadHighScores(table);
@@ -352,7 +353,8 @@ TEST_F(ScoreFileTest, DamagedStartingTableIsReportedButNeitherCopiedNorChanged) 
 TEST_F(ScoreFileTest, DirectoryThatCannotBeMadeIsNamed) {
   Write(dir_ / "data", "a file where the directory should be");
   const std::filesystem::path own = dir_ / "data" / "gloomtide" / kScoreFileName;
-  const SaveResult saved = HighScoreFile(ScoreLocation{own, std::nullopt, true}).SaveHighScores(HighScoreTable{});
+  HighScoreTable table;
+  const SaveResult saved = HighScoreFile(ScoreLocation{own, std::nullopt, true}).SaveHighScores(table);
   EXPECT_FALSE(saved.Saved);
   EXPECT_NE(saved.Message.find((dir_ / "data").string()), std::string::npos) << saved.Message;
 }
