@@ -72,6 +72,10 @@ class NameformOnDemand final : public scores::NameDialog {
   std::string Caption() const override { return caption; }
   void SetCaption(const std::string& text) override;
   void ShowModal() override;
+  // As the dialog's own: confirms the name typed so far if it is up.
+  void ConfirmAsItStands() {
+    if (form) form->ConfirmAsItStands();
+  }
   // Whether the dialog has been made yet.
   bool Made() const { return form != nullptr; }
 
