@@ -76,8 +76,6 @@ class NameformOnDemand final : public scores::NameDialog {
   void ConfirmAsItStands() {
     if (form) form->ConfirmAsItStands();
   }
-  // Whether the dialog has been made yet.
-  bool Made() const { return form != nullptr; }
 
  private:
   platform::EventLoop& loop;
