@@ -50,7 +50,7 @@ int Play(const scores::ScoreLocation& scoreFile, std::optional<int> scale) {
     platform::EndAtOnceWhenTheDisplayIsLost();
     platform::EventLoop loop(std::chrono::milliseconds(game::TickIntervalMs));
     ui::Tmainform mainform(loop, scoreFile, scale);
-    ui::TNameform nameform(loop, mainform);
+    ui::NameformOnDemand nameform(loop, mainform);
     mainform.SetNameDialog(nameform);
     // Asked to end with the name dialog up, the player's score goes into
     // the table under the name typed so far.

@@ -1,5 +1,7 @@
-// Where the start-up time of the game goes: runs the same start as the
-// program, timing each phase, and prints them. Takes the display and the
+// Where the start-up time and memory of the game go: runs the same start as
+// the program, up to the game controllers brought up after the first frame,
+// and prints for each phase its time and how much the resident memory grew
+// (with the resident size and the peak so far). Takes the display and the
 // drivers from the environment. When LAUNCH_NS holds the wall-clock time of
 // the launch in nanoseconds (e.g. LAUNCH_NS=$(date +%s%N) measure_phases),
 // the time before main (loading the libraries) is shown too.
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -20,18 +23,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+long StatusKb(const char* key) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  long kb = 0;
+  const std::size_t length = std::strlen(key);
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, key, length) == 0) kb = std::atol(line + length);
+  }
+  std::fclose(status);
+  return kb;
+}
+long ResidentKb() { return StatusKb("VmRSS:"); }
+long PeakKb() { return StatusKb("VmHWM:"); }
+
 class Phases {
  public:
   void mark(const char* name) {
     const Clock::time_point now = Clock::now();
-    std::printf("  %-40s %7.1f ms\n", name, std::chrono::duration<double, std::milli>(now - last_).count());
+    const long resident = ResidentKb();
+    std::printf("  %-40s %7.1f ms %+7ld kB  (resident %ld kB, peak %ld kB)\n", name,
+                std::chrono::duration<double, std::milli>(now - last_).count(), resident - lastResident_, resident,
+                PeakKb());
     last_ = now;
+    lastResident_ = resident;
   }
   double total() const { return std::chrono::duration<double, std::milli>(last_ - first_).count(); }
 
  private:
   Clock::time_point first_ = Clock::now();
   Clock::time_point last_ = first_;
+  long lastResident_ = ResidentKb();
 };
 
 void BeforeMain() {
@@ -58,13 +81,19 @@ int main() {
     phases.mark("the face opened");
     ui::Tmainform form(loop);
     phases.mark("main window and creation sequence");
-    ui::TNameform nameform(loop, form);
-    phases.mark("the name dialog");
-    // Runs before the window's own work after its first frame.
+    ui::NameformOnDemand nameform(loop, form);
+    form.SetNameDialog(nameform);
+    // The jobs run in the order the game gives them: this mark, the
+    // window's own work after its first frame, then the controllers.
     loop.afterFirstFrame([&] { phases.mark("showing and the first frame"); });
     form.Show();
-    loop.pumpPending();
-    phases.mark("after the frame: the audio output opened");
+    loop.afterFirstFrame([&] {
+      phases.mark("after the frame: audio output, pages let go");
+      form.StartControllers();
+      phases.mark("game controllers started");
+      loop.quit();
+    });
+    loop.run();
     std::printf("  %-40s %7.1f ms\n", "total from main", phases.total());
     return 0;
   } catch (const std::exception& error) {

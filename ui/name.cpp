@@ -35,8 +35,8 @@ TNameform::TNameform(platform::EventLoop& loop, Tmainform& mainform)
 }
 
 void TNameform::FormCreate(const Tmainform& mainform) {
-  auto& frame = window.add<platform::Image>(name_layout::Image1);
-  mainform.PaintFrame(frame.picture());
+  auto& frame = window.add<FrameView>(name_layout::Image1);
+  mainform.PaintFrame(frame);
 
   auto& ok =
       window.add<platform::FlatButton>(name_layout::SpeedButton1, std::nullopt,
@@ -102,6 +102,19 @@ void TNameform::PadUp(platform::PadButton button) {
   if (padConfirm != button) return;
   padConfirm.reset();
   SpeedButton1Click();
+}
+
+void NameformOnDemand::SetCaption(const std::string& text) {
+  caption = text;
+  if (form) form->SetCaption(text);
+}
+
+void NameformOnDemand::ShowModal() {
+  if (!form) {
+    form = std::make_unique<TNameform>(loop, mainform);
+    form->SetCaption(caption);
+  }
+  form->ShowModal();
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // The small dialog that asks for the player's name when a score earns a
 // place in the table. Created once, hidden, and shown modally each time.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@
 namespace ui {
 
 class Tmainform;
+
+// The dialog's caption until the game sets one.
+inline constexpr const char* kNameformCaption = "Nameform";
 
 class TNameform final : public scores::NameDialog {
  public:
@@ -51,11 +55,33 @@ class TNameform final : public scores::NameDialog {
   scores::HighScoreTable& table;
   platform::Window window;
   platform::EditBox* Edit1 = nullptr;
-  std::string caption = "Nameform";
+  std::string caption = kNameformCaption;
   ModalResult modalResult = None;
   // The confirming controller button pressed while the dialog is up: its
   // release confirms, as the release of Enter does.
   std::optional<platform::PadButton> padConfirm;
+};
+
+// The name dialog as the game holds it: the dialog's window, pictures and
+// fonts are made the first time a score earns a place, then kept and shown
+// again as before. A game that never asks for a name never pays for them.
+class NameformOnDemand final : public scores::NameDialog {
+ public:
+  NameformOnDemand(platform::EventLoop& loop, Tmainform& mainform) : loop(loop), mainform(mainform) {}
+
+  std::string Caption() const override { return caption; }
+  void SetCaption(const std::string& text) override;
+  void ShowModal() override;
+  // As the dialog's own: confirms the name typed so far if it is up.
+  void ConfirmAsItStands() {
+    if (form) form->ConfirmAsItStands();
+  }
+
+ private:
+  platform::EventLoop& loop;
+  Tmainform& mainform;
+  std::unique_ptr<TNameform> form;
+  std::string caption = kNameformCaption;
 };
 
 }  // namespace ui

@@ -56,7 +56,7 @@ Tmainform::Tmainform(platform::EventLoop& loop, scores::ScoreLocation scoreFile,
 }
 
 void Tmainform::BuildControls() {
-  Image1 = &window.add<platform::Image>(layout::Image1);
+  Image1 = &window.add<FrameView>(layout::Image1);
   SpeedButton6 = &window.add<platform::FlatButton>(layout::SpeedButton6, Picture("SpeedButton6"));
   SpeedButton6->onClick = [this] { SpeedButton6Click(); };
 
@@ -94,7 +94,7 @@ void Tmainform::BuildControls() {
 }
 
 void Tmainform::FormCreate() {
-  PaintFrame(Image1->picture());
+  PaintFrame(*Image1);
   cues.OpenWaves();
   cues.StartCue();
   deathbarura = Surface(GaugeWidth(game.RisePeriod), GaugeHeight);

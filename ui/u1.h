@@ -48,7 +48,7 @@ class Tmainform final : public game::GameHost {
   void StartControllers();
 
   // Paints the frame for a window of any size from this window's pieces.
-  void PaintFrame(platform::Surface& image) const { ui::PaintFrame(framePieces, image); }
+  void PaintFrame(FrameView& frame) const { frame.PaintFrame(framePieces); }
 
   // A close request, from the close button or the desktop. It may arrive
   // inside an event pump in the middle of a clear: the game stops at once,
@@ -110,7 +110,7 @@ class Tmainform final : public game::GameHost {
   platform::Controllers controllers{loop};
 
   // The controls, owned by the window, bottom to top.
-  platform::Image* Image1 = nullptr;
+  FrameView* Image1 = nullptr;
   platform::FlatButton* SpeedButton6 = nullptr;
   platform::Label* Label1 = nullptr;
   platform::Image* Image2 = nullptr;

@@ -66,6 +66,34 @@ TEST_P(Frame, CornersSitFlushAndTheEdgesRepeatTheirSlices) {
     for (int x = 6; x < c.width - 6; ++x) ASSERT_EQ(image.pixel(x, y), (Rgb{255, 255, 255}));
 }
 
+// The frame as a window's bottom control keeps only its edges, yet paints
+// any area exactly as the whole painted picture shows it.
+TEST_P(Frame, TheFrameControlPaintsAnyAreaAsThePicture) {
+  const FrameCase c = GetParam();
+  const ui::FramePieces pieces{Piece(32, 21, 1), Piece(32, 21, 2), Piece(32, 6, 3),
+                               Piece(32, 6, 4),  Piece(6, 15, 5),  Piece(6, 15, 6)};
+  Surface picture(c.width, c.height);
+  ui::PaintFrame(pieces, picture);
+  ui::FrameView frame({0, 0, c.width, c.height});
+  frame.PaintFrame(pieces);
+
+  const platform::Rect areas[] = {{0, 0, c.width, c.height},
+                                  {3, 15, 40, 20},
+                                  {c.width - 10, 100, 10, 90},
+                                  {20, c.height - 9, c.width, 30},
+                                  {50, 60, 1, 1}};
+  for (const platform::Rect area : areas) {
+    Surface canvas(c.width, c.height, Rgb{9, 9, 9});
+    frame.paint(canvas, area);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const Rgb expected = platform::Contains(area, x, y) ? picture.pixel(x, y) : Rgb{9, 9, 9};
+        ASSERT_EQ(canvas.pixel(x, y), expected)
+            << "at " << x << "," << y << " painting " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+      }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, Frame,
                          testing::Values(FrameCase{120, 267, 88, 261}, FrameCase{161, 129, 129, 123}),
                          [](const testing::TestParamInfo<FrameCase>& info) {
