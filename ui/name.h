@@ -1,6 +1,7 @@
 #pragma once
 // The small dialog that asks for the player's name when a score earns a
-// place in the table. Created once, hidden, and shown modally each time.
+// place in the table. Made the first time it is needed, then kept and shown
+// modally each time.
 
 #include <memory>
 #include <optional>
