@@ -4,7 +4,9 @@
 // (with the resident size and the peak so far). Takes the display and the
 // drivers from the environment. When LAUNCH_NS holds the wall-clock time of
 // the launch in nanoseconds (e.g. LAUNCH_NS=$(date +%s%N) measure_phases),
-// the time before main (loading the libraries) is shown too.
+// the time before main (loading the libraries) is shown too. With
+// --first-frame it stops once the audio output is open, as the floor's
+// --first-frame does, for counting what the start takes up to its frame.
 
 #include <chrono>
 #include <cstdio>
@@ -67,7 +69,8 @@ void BeforeMain() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool firstFrameOnly = argc > 1 && std::strcmp(argv[1], "--first-frame") == 0;
   try {
     BeforeMain();
     Phases phases;
@@ -89,8 +92,10 @@ int main() {
     form.Show();
     loop.afterFirstFrame([&] {
       phases.mark("after the frame: audio output, pages let go");
-      form.StartControllers();
-      phases.mark("game controllers started");
+      if (!firstFrameOnly) {
+        form.StartControllers();
+        phases.mark("game controllers started");
+      }
       loop.quit();
     });
     loop.run();
