@@ -51,6 +51,10 @@ void Control::repaintNow() {
   if (window_) window_->repaintNow(bounds_);
 }
 
+void Control::repaintNow(Rect part) {
+  if (window_) window_->repaintNow(Intersect(bounds_, {bounds_.x + part.x, bounds_.y + part.y, part.w, part.h}));
+}
+
 Image::Image(Rect bounds) : Control(bounds), picture_(bounds.w, bounds.h) {}
 
 Image::Image(Rect bounds, Surface picture) : Control(bounds), picture_(std::move(picture)) {}

@@ -32,6 +32,8 @@ class Control {
   void repaint();
   // Puts this control's area on screen before returning.
   void repaintNow();
+  // The same for `part` of it only, in the control's own coordinates.
+  void repaintNow(Rect part);
 
   // Draws the part of the control inside `clip` (window coordinates) onto
   // the window's picture.

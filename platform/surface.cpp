@@ -286,4 +286,38 @@ void Surface::line(int x0, int y0, int x1, int y1, Rgb colour) {
   }
 }
 
+Rect ChangedArea(const Surface& before, const Surface& after) {
+  const int width = after.width();
+  const int height = after.height();
+  if (before.width() != width || before.height() != height) return {0, 0, width, height};
+  const auto row = [width](const Surface& s, int y) {
+    return s.pixels().subspan(static_cast<std::size_t>(y) * width, width);
+  };
+  const auto same = [&](int y) { return std::ranges::equal(row(before, y), row(after, y)); };
+  int top = 0;
+  while (top < height && same(top)) ++top;
+  if (top == height) return {};
+  int bottom = height - 1;
+  while (same(bottom)) --bottom;
+  int left = width;
+  int right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const auto a = row(before, y);
+    const auto b = row(after, y);
+    for (int x = 0; x < left; ++x) {
+      if (a[x] != b[x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = width - 1; x > right; --x) {
+      if (a[x] != b[x]) {
+        right = x;
+        break;
+      }
+    }
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace platform

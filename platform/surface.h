@@ -66,4 +66,9 @@ class Surface {
   std::vector<std::uint32_t> pixels_;
 };
 
+// The smallest rectangle holding every pixel where `before` and `after`
+// differ: empty when they are the same, the whole of `after` when their
+// sizes differ. What a picture redrawn whole needs to put on screen.
+Rect ChangedArea(const Surface& before, const Surface& after);
+
 }  // namespace platform

@@ -29,7 +29,14 @@ constexpr int ClosePauseMs = 120;
 constexpr const char* PressEnterText = "Press Enter";
 constexpr const char* PauseText = "PAUSE";
 
-Rect Whole(const Surface& surface) { return Rect{0, 0, surface.width(), surface.height()}; }
+// Copies a freshly composed picture into `image` and puts on screen only
+// what changed: most ticks move one pair by a row and leave the rest.
+void ShowChanges(platform::Image& image, const Surface& composed) {
+  const Rect changed = platform::ChangedArea(image.picture(), composed);
+  if (IsEmpty(changed)) return;
+  image.picture().transfer(changed.x, changed.y, composed, changed);
+  image.repaintNow(changed);
+}
 
 platform::LabelStyle TextStyle(platform::Align align) {
   platform::LabelStyle style;
@@ -202,12 +209,10 @@ void Tmainform::SaveNow() {
 
 void Tmainform::DrawBoard() {
   ComposeBoard(game, strips, bk, ura);
-  main->picture().transfer(0, 0, ura, Whole(ura));
-  main->repaintNow();
+  ShowChanges(*main, ura);
   Labelp->setText(ScoreLabelText(game.Score));
   ComposeGauge(game.RisePeriod, game.RiseCounter, deathbarura);
-  deathbar->picture().transfer(0, 0, deathbarura, Whole(deathbarura));
-  deathbar->repaintNow();
+  ShowChanges(*deathbar, deathbarura);
 }
 
 void Tmainform::DrawPreviews(std::int32_t left, std::int32_t right) {

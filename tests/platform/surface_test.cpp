@@ -146,6 +146,31 @@ TEST(SurfaceTransfer, OverlappingAreasOfOneSurface) {
   for (int x = 1; x < 5; ++x) EXPECT_EQ(s.pixel(x, 0), before.pixel(x - 1, 0)) << x;
 }
 
+// The area a redrawn picture must put on screen: every changed pixel is
+// inside it, and its edges each hold one.
+TEST(SurfaceChangedArea, BoundsEveryChangedPixelAndNoMore) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> changed;
+    Rect expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}, {}},
+      {"one pixel", {{3, 4}}, {3, 4, 1, 1}},
+      {"the corners", {{0, 0}, {9, 6}}, {0, 0, 10, 7}},
+      {"a falling pair", {{4, 1}, {4, 2}, {5, 5}}, {4, 1, 2, 5}},
+      {"the last column only", {{9, 2}, {9, 3}}, {9, 2, 1, 2}},
+      {"left in one row, right in another", {{1, 6}, {8, 0}}, {1, 0, 8, 7}},
+  };
+  const Surface before = Numbered(10, 7);
+  for (const Case& c : cases) {
+    Surface after = before;
+    for (const auto& [x, y] : c.changed) after.setPixel(x, y, {1, 2, 3});
+    EXPECT_EQ(ChangedArea(before, after), c.expected) << c.what;
+  }
+  EXPECT_EQ(ChangedArea(Surface(4, 4), Surface(5, 3)), (Rect{0, 0, 5, 3})) << "sizes differ";
+}
+
 TEST(SurfaceStretch, RepeatsPixelsWithoutSmoothing) {
   struct Case {
     Rect to, from;
