@@ -24,10 +24,11 @@ namespace {
 
 // Every cell of the well taken: the four colours and garbage in a pattern
 // that never repeats along a row, so every sprite of the strip is drawn.
-void FillWell(game::Game& game) {
+// Another `shift` changes every cell: a board that goes to the screen whole.
+void FillWell(game::Game& game, int shift = 0) {
   for (int row = 0; row < game::WellRows; ++row) {
     for (int column = 0; column < game::WellColumns; ++column) {
-      const int pick = (column + 2 * row) % 5;
+      const int pick = (column + 2 * row + shift) % 5;
       game.board.set(column, row, pick == 4 ? game::CellGarbage : pick);
     }
   }
@@ -39,41 +40,55 @@ void FillWell(game::Game& game) {
   game.RiseCounter = 7;
 }
 
+// An empty well but for the falling pair.
 void EmptyWell(game::Game& game) {
   for (int row = 0; row < game::WellRows; ++row) {
     for (int column = 0; column < game::WellColumns; ++column) game.board.set(column, row, game::CellEmpty);
   }
-  game.BlockA.Falling = false;
-  game.BlockB.Falling = false;
+  game.BlockA = {48, 37, 1, true};
+  game.BlockB = {48, 21, 3, true};
 }
 
-// The whole DrawBoard, as every tick of play calls it: no label over the well.
+// DrawBoard with a full well that changes in every cell from one redraw to
+// the next, so that the whole board goes to the screen each time.
+void RedrawWholeWell(benchmark::State& state, ui::Tmainform& form) {
+  int shift = 0;
+  for (auto _ : state) {
+    FillWell(form.Game(), shift ^= 1);
+    form.DrawBoard();
+  }
+}
+
+// As every tick of play draws it: no label over the well.
 void DrawBoardPlaying(benchmark::State& state, ui::Tmainform& form) {
   form.ShowPlayLabels();
-  FillWell(form.Game());
-  for (auto _ : state) form.DrawBoard();
+  RedrawWholeWell(state, form);
 }
 
-void DrawBoardEmptyWell(benchmark::State& state, ui::Tmainform& form) {
+// The common tick: the pair one pixel lower in a well that is otherwise the
+// same, so only the rows it crossed go to the screen.
+void DrawBoardPairFalls(benchmark::State& state, ui::Tmainform& form) {
   form.ShowPlayLabels();
-  FillWell(form.Game());
-  EmptyWell(form.Game());
-  for (auto _ : state) form.DrawBoard();
+  game::Game& game = form.Game();
+  EmptyWell(game);
+  for (auto _ : state) {
+    game.BlockA.Y = game.BlockA.Y >= 150 ? 37 : game.BlockA.Y + 1;
+    game.BlockB.Y = game.BlockA.Y - 16;
+    form.DrawBoard();
+  }
 }
 
 // "Press Enter" lies over the well, so each redraw also draws its text.
 void DrawBoardReady(benchmark::State& state, ui::Tmainform& form) {
   form.ShowReadyLabels();
-  FillWell(form.Game());
-  for (auto _ : state) form.DrawBoard();
+  RedrawWholeWell(state, form);
   form.ShowPlayLabels();
 }
 
 // The table and "GAMEOVER" lie over the well: the most text to redraw.
 void DrawBoardGameOver(benchmark::State& state, ui::Tmainform& form) {
   form.EndGame();
-  FillWell(form.Game());
-  for (auto _ : state) form.DrawBoard();
+  RedrawWholeWell(state, form);
   form.ShowReadyLabels();
   form.ShowPlayLabels();
 }
@@ -160,8 +175,8 @@ int Run(int argc, char** argv) {
   ui::BuildSpriteMasks(pictures.strips);
 
   benchmark::RegisterBenchmark("DrawBoard/FullWell/Playing", [&](benchmark::State& s) { DrawBoardPlaying(s, form); });
-  benchmark::RegisterBenchmark("DrawBoard/EmptyWell/Playing",
-                               [&](benchmark::State& s) { DrawBoardEmptyWell(s, form); });
+  benchmark::RegisterBenchmark("DrawBoard/EmptyWell/PairFalls",
+                               [&](benchmark::State& s) { DrawBoardPairFalls(s, form); });
   benchmark::RegisterBenchmark("DrawBoard/FullWell/PressEnterShown",
                                [&](benchmark::State& s) { DrawBoardReady(s, form); });
   benchmark::RegisterBenchmark("DrawBoard/FullWell/TableShown",
