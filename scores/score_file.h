@@ -53,8 +53,6 @@ class HighScoreFile {
   explicit HighScoreFile(const ScoreLocation& location)
       : path_(location.File), startingTable_(location.StartingTable), makeDirectories_(location.MakeDirectories) {}
 
-  const std::filesystem::path& Path() const { return path_; }
-
   // Fills the names and scores of `table` from the file, with "FOO" and 0
   // for whatever is missing; PlayerName is left alone. Returns empty text,
   // or a message about a file that could not be fully read.
